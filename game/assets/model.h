@@ -1,0 +1,74 @@
+// A static triangle mesh with materials, read from an MS3D file and drawn at
+// the current modelview matrix in one of four variants.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct ModelMesh {
+  int32_t materialIndex = -1;  // -1: no material
+  int32_t triangleCount = 0;
+  std::unique_ptr<int32_t[]> triangleIndices;
+};
+
+struct ModelMaterial {
+  float ambient[4] = {};
+  float diffuse[4] = {};
+  float specular[4] = {};
+  float emissive[4] = {};
+  float shininess = 0;
+  uint32_t texture = 0;                     // GL texture name, 0 untextured
+  std::unique_ptr<char[]> textureFileName;  // relative to data/, may be empty
+};
+
+struct ModelTriangle {
+  float cornerNormals[3][3] = {};
+  float texS[3] = {};
+  float texT[3] = {};  // 1 - the file's t
+  int32_t vertexIndices[3] = {};
+};
+
+struct ModelVertex {
+  int8_t boneIndex = -1;
+  float position[3] = {};
+};
+
+enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
+
+class Model {
+ public:
+  Model() = default;
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+  virtual ~Model();
+
+  // Reads the model; on false the model stays empty. textureOverride, when not
+  // null, replaces every material's texture name.
+  virtual bool Load(const char* fileName, const char* textureOverride) = 0;
+
+  // Gives every material its GL texture (0 without a current context).
+  void LoadMaterialTextures();
+
+  void Draw() const;
+  void DrawAdditive() const;
+  void DrawAlphaScaled() const;
+  void DrawSilhouette() const;
+
+  int32_t meshCount = 0;
+  std::unique_ptr<ModelMesh[]> meshes;
+  int32_t materialCount = 0;
+  std::unique_ptr<ModelMaterial[]> materials;
+  int32_t triangleCount = 0;
+  std::unique_ptr<ModelTriangle[]> triangles;
+  int32_t vertexCount = 0;
+  std::unique_ptr<ModelVertex[]> vertices;
+};
+
+class Ms3dModel : public Model {
+ public:
+  bool Load(const char* fileName, const char* textureOverride) override;
+};
+
+// Test hook: called once per draw call of any model, with its variant.
+using ModelDrawHook = void (*)(const Model& model, DrawVariant variant);
+void SetModelDrawHook(ModelDrawHook hook);

@@ -1,0 +1,26 @@
+// BMP images and the GL textures made from them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// Width x height pixels, 3 bytes each (R, G, B), rows tightly packed, bottom
+// row first.
+struct RgbImage {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::unique_ptr<uint8_t[]> pixels;
+};
+
+// Reads a BMP file (with or without its file header). A missing file gives
+// null silently; an unreadable one shows its "Error" message and gives null.
+std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName);
+
+// name is relative to data/; 0 when nothing was loaded.
+uint32_t LoadModelTexture(const char* name);
+
+// The four text textures: 0 shadow, 1 font0, 2 font1, 3 font2.
+extern uint32_t textTextures[4];
+
+// 1 when at least one text texture loaded.
+int LoadTextTextures();

@@ -1,0 +1,4 @@
+#include "game/menus/high_scores.h"
+
+// Placeholder until this module lands.
+void DrawHighScores() {}

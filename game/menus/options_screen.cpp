@@ -1,0 +1,5 @@
+#include "game/menus/options_screen.h"
+
+// Placeholder until this module lands.
+void NextOptionValue() {}
+void PreviousOptionValue() {}

@@ -1,0 +1,6 @@
+#pragma once
+
+void NextOptionValue();
+void PreviousOptionValue();
+
+void DrawOptionsScreen();

@@ -1,0 +1,4 @@
+#include "game/menus/title_menu.h"
+
+// Placeholder until this module lands.
+void DrawTitleMenu() {}

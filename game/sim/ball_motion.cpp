@@ -1,0 +1,6 @@
+#include "game/sim/ball_motion.h"
+
+// Placeholder until this module lands.
+void RollReturnBall() {}
+void SpinBall() {}
+void AdvanceBall() {}

@@ -1,0 +1,5 @@
+#include "game/sim/pinsetter.h"
+
+// Placeholder until this module lands.
+void RunPinsetter() {}
+void SetUpNextBall() {}

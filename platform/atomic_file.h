@@ -1,0 +1,19 @@
+// Small whole-file helpers for the game's own files (settings, high scores).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reads at most `capacity` bytes from the start of a regular file into
+// `buffer`, storing the count in *size. False when the path cannot be opened
+// or is not a regular file (a directory of that name, say).
+bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* size);
+
+// Replaces `path` with `bytes` atomically: written to a temporary file in the
+// same folder, flushed, then renamed over the old one, so an interrupted save
+// leaves either the old file or the new one, never a mix. On failure the old
+// file is untouched, the temporary is removed, and *error (when given) says
+// why in a sentence fit for the user.
+bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,
+                         std::string* error);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite:
+#   1. the unit tests (ctest) on a normal build;
+#   2. the same suite under ThreadSanitizer (timer thread beside frames);
+#   3. the suite under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   4. the fuzz targets for a bounded time;
+#   5. the end-to-end run of the real programs under Xvfb.
+# Set QUORVEX_QUICK=1 to run step 1 only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+failed=0
+step() { echo; echo "=== $* ==="; }
+
+step "unit tests"
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
+
+if [ "${QUORVEX_QUICK:-0}" != 1 ]; then
+  step "ThreadSanitizer"
+  scripts/build.sh build-tsan -DQUORVEX_SANITIZE=thread -DQUORVEX_BENCH=OFF
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --test-dir build-tsan --output-on-failure -j "$jobs" || failed=1
+
+  step "AddressSanitizer + UndefinedBehaviorSanitizer"
+  scripts/build.sh build-asan -DQUORVEX_SANITIZE=address,undefined -DQUORVEX_BENCH=OFF
+  ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
+
+  if [ -x tests/fuzz/run_fuzzers.sh ]; then
+    step "fuzzing"
+    tests/fuzz/run_fuzzers.sh || failed=1
+  fi
+
+  if [ -x tests/e2e/run_e2e.sh ]; then
+    step "end to end"
+    tests/e2e/run_e2e.sh build || failed=1
+  fi
+fi
+
+echo
+if [ "$failed" -ne 0 ]; then
+  echo "Some test steps failed."
+  exit 1
+fi
+echo "All test steps passed."
