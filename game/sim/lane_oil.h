@@ -3,3 +3,6 @@
 
 void GenerateLaneOil();
 void TrackOil();
+
+// laneOil[oilCell], with an out-of-range cell read as cell 0.
+float OilUnderBall();
