@@ -1,0 +1,6 @@
+// The aim arrow (throw stage 1) and the power meter with the wrist arrow
+// (stages 2 and 3), laid on the lane at the current matrix, which the frame
+// puts at the point under the ball.
+#pragma once
+
+void DrawAimingAids();

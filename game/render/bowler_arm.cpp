@@ -1,0 +1,99 @@
+#include "game/render/bowler_arm.h"
+
+#include <GL/gl.h>
+
+#include "game/render/draw_slot.h"
+#include "game/render/render_state.h"
+#include "game/shell/asset_catalogue.h"
+
+namespace {
+
+constexpr float kShoulderHeight = 19.5f;
+constexpr float kShoulderOffset = 4;
+constexpr float kUpperArmLength = 10.25f;
+constexpr float kForearmLength = 8.25f;
+
+DrawVariant PartVariant(bool shadowPass) {
+  if (shadowPass) return DrawVariant::Silhouette;
+  const int16_t stage = copies.drawnThrowStage;
+  return (stage >= 1 && stage <= 3) ? DrawVariant::Additive : DrawVariant::Plain;
+}
+
+// The highlight is turned back to the world's orientation before it is drawn,
+// so it does not swing or twist with the hand.
+void DrawHeldBallHighlight() {
+  const RenderCopies& c = copies;
+  glRotatef(-c.drawnWristAngle, 0, 1, 0);
+  glRotatef(-c.drawnElbowAngle, 1, 0, 0);
+  glRotatef(-c.drawnArmSwingAngle, 1, 0, 0);
+  glRotatef(c.drawnBallX, 0, 0, 1);
+  DrawSlot(assets.ballShineModel, DrawVariant::Additive);
+  glRotatef(-c.drawnBallX, 0, 0, 1);
+  glRotatef(c.drawnArmSwingAngle, 1, 0, 0);
+  glRotatef(c.drawnElbowAngle, 1, 0, 0);
+  glRotatef(c.drawnWristAngle, 0, 1, 0);
+}
+
+void DrawHeldBall(bool shadowPass, DrawVariant variant) {
+  glTranslatef(0, -2, -4);
+  DrawSlot(SlotAt(assets.ballModels, frameView.ballIndex), variant);
+  if (!shadowPass) DrawHeldBallHighlight();
+  glTranslatef(0, 2, 4);
+}
+
+}  // namespace
+
+void DrawBowlerArm(bool shadowPass) {
+  const RenderCopies& c = copies;
+  const DrawVariant variant = PartVariant(shadowPass);
+  const bool held = c.drawnBallHoldState == 1;
+  const bool bent = c.drawnHandBendAngle != 0;
+
+  // Shoulder.
+  glTranslatef(0, kShoulderHeight, 0);
+  glRotatef(c.drawnArmSwingAngle, 1, 0, 0);
+  glRotatef(c.drawnUpperArmAngle, 1, 0, 0);
+  glTranslatef(0, 0, kShoulderOffset);
+  DrawSlot(assets.upperArmModel, variant);
+  // Elbow; the wrist turn twists forearm, hand and ball about the forearm.
+  glTranslatef(0, -kUpperArmLength, 0);
+  glRotatef(-c.drawnUpperArmAngle, 1, 0, 0);
+  glRotatef(c.drawnElbowAngle, 1, 0, 0);
+  glRotatef(c.drawnWristAngle, 0, 1, 0);
+  DrawSlot(assets.forearmModel, variant);
+  // Wrist.
+  glTranslatef(0, -kForearmLength, 0);
+  if (bent) {
+    glRotatef(-c.drawnElbowAngle, 1, 0, 0);
+    glRotatef(c.drawnHandBendAngle, 1, 0, 0);
+  }
+  DrawSlot(held ? assets.handModel : assets.handReleasedModel, variant);
+  if (held) DrawHeldBall(shadowPass, variant);
+
+  if (bent) {
+    glRotatef(-c.drawnHandBendAngle, 1, 0, 0);
+    glRotatef(c.drawnElbowAngle, 1, 0, 0);
+  }
+  glTranslatef(0, kForearmLength, 0);
+  glRotatef(-c.drawnWristAngle, 0, 1, 0);
+  glRotatef(-c.drawnElbowAngle, 1, 0, 0);
+  glRotatef(c.drawnUpperArmAngle, 1, 0, 0);
+  glTranslatef(0, kUpperArmLength, 0);
+  glTranslatef(0, 0, -kShoulderOffset);
+  glRotatef(-c.drawnUpperArmAngle, 1, 0, 0);
+  glRotatef(-c.drawnArmSwingAngle, 1, 0, 0);
+  glTranslatef(0, -kShoulderHeight, 0);
+}
+
+void DrawBowlerArmPasses() {
+  const float x = copies.drawnBowlerX, y = copies.drawnBowlerY, h = copies.drawnArmHeight;
+  glTranslatef(x, 0, y);
+  glTranslatef(0, h, 0);
+  DrawBowlerArm(false);
+  glTranslatef(0, -h, 0);
+  glPushMatrix();
+  glScalef(1, 0, 1);
+  DrawBowlerArm(true);
+  glPopMatrix();
+  glTranslatef(-x, 0, -y);
+}

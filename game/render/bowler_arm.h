@@ -1,0 +1,11 @@
+// The bowler's throwing arm, holding the ball until the release. Drawn at the
+// current matrix, which the frame puts at the bowler's shoulder base.
+#pragma once
+
+// shadowPass: black silhouettes only (under the frame's flattening scale) and
+// no ball highlight. Otherwise additive while aiming (throw stages 1 to 3),
+// plain in every other stage.
+void DrawBowlerArm(bool shadowPass);
+
+// Both passes at the bowler's position, as the frame draws them.
+void DrawBowlerArmPasses();

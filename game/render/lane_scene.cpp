@@ -1,0 +1,190 @@
+#include "game/render/lane_scene.h"
+
+#include <GL/gl.h>
+
+#include "game/render/draw_slot.h"
+#include "game/render/oil_map.h"
+#include "game/render/render_state.h"
+#include "game/shell/asset_catalogue.h"
+
+namespace {
+
+constexpr float kLaneSpacing = 132;
+constexpr float kGutterX = 25.5f;
+constexpr float kPitEdgeY = -38;
+
+using V = DrawVariant;
+
+const std::unique_ptr<Model>& CurrentBall() { return SlotAt(assets.ballModels, frameView.ballIndex); }
+const std::unique_ptr<Model>& CurrentPin() { return SlotAt(assets.pinModels, frameView.pinStyle); }
+
+// One neighbouring lane at x, with the extras its detail level gives it.
+void DrawNeighbourLane(float x) {
+  const int16_t detail = frameView.laneDetail;
+  glTranslatef(x, 0, 0);
+  DrawSlot(assets.laneModel, V::Plain);
+  if (detail > 1) {
+    if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
+    DrawSlot(assets.ballReturnModel, V::Plain);
+    DrawSlot(assets.ballReturnShaderModel, V::AlphaScaled);
+  }
+  glTranslatef(-x, 0, 0);
+}
+
+void DrawWall(const std::unique_ptr<Model>& wall, float x) {
+  glTranslatef(x, 0, 0);
+  DrawSlot(wall, V::Plain);
+  glTranslatef(-x, 0, 0);
+}
+
+// The pin's lean and turn, applied at its position.
+void RotatePin(const Pin& pin) {
+  glRotatef(pin.leanDir, 0, 1, 0);
+  glRotatef(pin.tilt, 1, 0, 0);
+  glRotatef(static_cast<float>(pin.yaw), 0, 1, 0);
+}
+
+void UnrotatePin(const Pin& pin) {
+  glRotatef(-static_cast<float>(pin.yaw), 0, 1, 0);
+  glRotatef(-pin.tilt, 1, 0, 0);
+  glRotatef(-pin.leanDir, 0, 1, 0);
+}
+
+void DrawGutterShadow() {
+  const RenderCopies& c = copies;
+  float x = 0;
+  if (c.drawnBallX > 0) x = kGutterX;
+  if (c.drawnBallX < 0) x = -kGutterX;
+  glTranslatef(x, 0, c.drawnBallY);
+  DrawSlot(assets.gutterShadowModel, V::Silhouette);
+  glTranslatef(-x, 0, -c.drawnBallY);
+}
+
+}  // namespace
+
+void DrawLaneSet() {
+  const int16_t detail = frameView.laneDetail;
+  glTranslatef(0, -0.2f, 0);
+  DrawSlot(assets.laneModel, V::Plain);
+  if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
+  DrawSlot(assets.ballReturnModel, V::Plain);
+  DrawSlot(assets.ballReturnShaderModel, V::AlphaScaled);
+  if (detail > 0) {
+    DrawNeighbourLane(kLaneSpacing);
+    DrawNeighbourLane(2 * kLaneSpacing);
+    if (detail > 2) DrawWall(assets.rightWallModel, 3 * kLaneSpacing);
+    DrawNeighbourLane(-kLaneSpacing);
+    if (detail > 2) DrawWall(assets.leftWallModel, -2 * kLaneSpacing);
+  }
+  glTranslatef(0, 0.2f, 0);
+}
+
+// The highlight turns about the lane axis by as many degrees as the rack's x.
+void DrawRackBall() {
+  const RenderCopies& c = copies;
+  if (c.drawnBallHoldState != 0) return;
+  const float x = c.drawnReturnBallX, h = c.drawnReturnBallHeight, y = c.drawnReturnBallY;
+  glTranslatef(x, h, y);
+  glRotatef(c.drawnReturnBallRoll, 1, 0, 0);
+  DrawSlot(CurrentBall(), V::Plain);
+  glRotatef(-c.drawnReturnBallRoll, 1, 0, 0);
+  glRotatef(x, 0, 0, 1);
+  DrawSlot(assets.ballShineModel, V::Additive);
+  glRotatef(-x, 0, 0, 1);
+  glTranslatef(0, -h, 0);
+  DrawSlot(assets.ballShadowModel, V::Silhouette);
+  glTranslatef(0, h, 0);
+  glTranslatef(-x, -h, -y);
+}
+
+void DrawPinsetterDeck() {
+  const float timer = frameView.deckTimer;
+  if (frameView.ballReturnStage <= 0 || !(timer < 1501)) return;
+  const bool closed = timer > 1 && timer < 1500;
+  const std::unique_ptr<Model>& picker = closed ? assets.pinPickerModel : assets.pinPickerOpenModel;
+  for (int i = 0; i < 10; ++i) {
+    const float* spot = copies.drawnDeckSpots[i];
+    glTranslatef(spot[0], spot[2], spot[1]);
+    DrawSlot(picker, V::Plain);
+    // The housing leaves the middle of the second and third rows open.
+    if (i != 4 && i != 7 && i != 8) DrawSlot(assets.pinPickerCaseModel, V::Plain);
+    glTranslatef(-spot[0], -spot[2], -spot[1]);
+  }
+}
+
+void DrawSweeper() {
+  if (frameView.ballReturnStage <= 0 || frameView.sweeperStage >= 2) return;
+  const float h = copies.drawnSweeperHeight, y = copies.drawnSweeperY;
+  glTranslatef(0, h, y);
+  DrawSlot(assets.sweeperModel, V::Plain);
+  DrawSlot(assets.sweeperBannerModel, V::Plain);
+  glTranslatef(0, -h, -y);
+}
+
+// Standing and falling pins on the deck; a pin sinking into the pit casts none.
+void DrawPinShadows() {
+  glPushMatrix();
+  glScalef(1, 0, 1);
+  for (const Pin& pin : copies.drawnPins) {
+    if (pin.inPlay != 1 || pin.pitDepth != 0) continue;
+    glTranslatef(0, pin.z, 0);
+    glTranslatef(pin.x, 0, pin.y);
+    RotatePin(pin);
+    DrawSlot(assets.pinShadowModel, V::Silhouette);
+    UnrotatePin(pin);
+    glTranslatef(-pin.x, 0, -pin.y);
+    glTranslatef(0, -pin.z, 0);
+  }
+  glPopMatrix();
+}
+
+void DrawPins() {
+  const std::unique_ptr<Model>& model = CurrentPin();
+  for (const Pin& pin : copies.drawnPins) {
+    if (pin.inPlay != 1) continue;
+    const float height = pin.pitDepth + pin.z;
+    glTranslatef(0, height, 0);
+    glTranslatef(pin.x, 0, pin.y);
+    RotatePin(pin);
+    DrawSlot(model, V::Plain);
+    UnrotatePin(pin);
+    glTranslatef(-pin.x, 0, -pin.y);
+    glTranslatef(0, -height, 0);
+  }
+}
+
+// Below a height of 2 only the gutter shadow shows, from 2.25 up only the ball
+// shadow; past the pit edge or in the return cycle neither.
+void DrawLaneBall() {
+  const RenderCopies& c = copies;
+  if (c.drawnBallHoldState != 2) return;
+  const bool onLane = frameView.ballReturnStage == 0 && c.drawnBallY > kPitEdgeY;
+  if (onLane && c.drawnBallHeight < 2.25f) DrawGutterShadow();
+  const float x = c.drawnBallX, y = c.drawnBallY, h = c.drawnBallHeight;
+  glTranslatef(x, 0, y);
+  if (onLane && h >= 2) DrawSlot(assets.ballShadowModel, V::Silhouette);
+  glTranslatef(0, h, 0);
+  glRotatef(-c.drawnGutterRollAngle, 1, 0, 0);
+  glRotatef(c.drawnWristAngle, 0, 1, 0);
+  glRotatef(-c.drawnBallRollAngle, 1, 0, 0);
+  DrawSlot(CurrentBall(), V::Plain);
+  glRotatef(c.drawnBallRollAngle, 1, 0, 0);
+  glRotatef(-c.drawnWristAngle, 0, 1, 0);
+  glRotatef(c.drawnGutterRollAngle, 1, 0, 0);
+  glRotatef(x, 0, 0, 1);
+  DrawSlot(assets.ballShineModel, V::Additive);
+  glRotatef(-x, 0, 0, 1);
+  glTranslatef(0, -h, 0);
+  glTranslatef(-x, 0, -y);
+}
+
+void DrawLaneScene() {
+  DrawLaneSet();
+  DrawRackBall();
+  DrawPinsetterDeck();
+  DrawSweeper();
+  if (frameView.cameraView == 1 || frameView.cameraView == 2) DrawLaneOil();
+  DrawPinShadows();
+  DrawPins();
+  DrawLaneBall();
+}

@@ -1,0 +1,24 @@
+// The lane-oil map of the two inspection views: one oil square per oiled
+// cell, its shade chosen by the cell's oil amount.
+//
+// Two paths draw the same picture. Literal draws one Oil model per cell (up
+// to 30,240 models a frame). Batched keeps every cell's squares in one vertex
+// array, rebuilt only when a cell's shade changes, and draws it with one call
+// per shade and mesh under that model's material.
+#pragma once
+
+enum class OilMapPath { Literal, Batched };
+
+void SetOilMapPath(OilMapPath path);
+OilMapPath GetOilMapPath();
+
+// Which Oil model an amount selects: 9 for v > 0.9 down to 1 for v > 0.1, 0
+// for any other positive amount, -1 (no square) for v <= 0 or NaN.
+int OilModelIndex(float v);
+
+// Draws the map from frameView.laneOil with texturing switched off, restoring
+// the texturing switch afterwards.
+void DrawLaneOil();
+
+// Drops the batched path's arrays (for a new GL context or new models).
+void ResetOilMapCache();

@@ -1,0 +1,12 @@
+// The score monitor: an overlay in screen pixels at the top of the screen,
+// sliding with drawnScoreSheetSlide. Turns depth testing off while it draws and
+// restores both matrix stacks and depth testing afterwards.
+#pragma once
+
+#include <cstdint>
+
+void DrawScoreMonitor();
+
+// n right-aligned in three 28-unit cells from the current origin with the
+// digit plates, without leading zeros; nothing for a negative n.
+void DrawNumber(int16_t n);
