@@ -1,5 +1,270 @@
 #include "game/sim/pinsetter.h"
 
-// Placeholder until this module lands.
-void RunPinsetter() {}
-void SetUpNextBall() {}
+#include "game/shell/game_state.h"
+#include "game/sim/pins.h"
+#include "game/sim/random_draw.h"
+#include "game/sim/scoring.h"
+#include "game/sim/sound_cue.h"
+
+// The cycle between balls runs on one clock, deckTimer, whose value is also
+// the state: 0 lower the deck, 1..100 wait, 100 lift the standing pins,
+// 101..1400 sweep (the ball is scored on reaching 1400), 1400 set the pins
+// down, 1401..1500 wait, 1500 raise the empty deck, 1501 done. Every state
+// test is exact: each wait is clamped to its end value, so slow motion
+// stretches the cycle but never skips a state.
+
+namespace {
+
+constexpr float kDeckUp = 29.0f;
+constexpr float kDeckDown = 7.5f;
+constexpr float kDeckSpeed = 0.05f;
+constexpr float kSweeperHome = -5.0f;
+constexpr float kSweeperBack = -50.0f;
+constexpr float kSweeperUp = 29.0f;
+
+float& DeckHeight(int spot) { return game.deckSpots[spot][2]; }
+
+bool Standing(const Pin& pin) { return pin.inPlay == 1 && pin.knocked == 0; }
+
+void Wait(float until) {
+  game.deckTimer += game.timeScale;
+  if (game.deckTimer > until) game.deckTimer = until;
+}
+
+// After a frame's second ball the deck stays up: nothing is lifted and the
+// sweeper clears everything.
+void LowerOntoPins() {
+  float step = kDeckSpeed * game.timeScale;
+  for (int i = 0; i < 10; ++i) {
+    DeckHeight(i) -= step;
+    if (game.ballInFrame == 1 && DeckHeight(i) < kDeckUp) {
+      DeckHeight(i) = kDeckUp;
+      game.deckTimer = 101;
+    } else if (DeckHeight(i) < kDeckDown) {
+      DeckHeight(i) = kDeckDown;
+      game.deckTimer = 1;
+    }
+  }
+}
+
+void LiftStandingPins() {
+  float step = kDeckSpeed * game.timeScale;
+  for (int i = 0; i < 10; ++i) {
+    DeckHeight(i) += step;
+    if (DeckHeight(i) > kDeckUp) {
+      DeckHeight(i) = kDeckUp;
+      game.deckTimer = 101;
+    } else if (Standing(game.pins[i])) {
+      game.pins[i].z += step;
+    }
+  }
+}
+
+void SetPinsDown() {
+  float step = kDeckSpeed * game.timeScale;
+  for (int i = 0; i < 10; ++i) {
+    DeckHeight(i) -= step;
+    if (DeckHeight(i) < kDeckDown) {
+      DeckHeight(i) = kDeckDown;
+      game.deckTimer = 1401;
+    } else if (Standing(game.pins[i])) {
+      game.pins[i].z -= step;
+    }
+  }
+}
+
+void RaiseEmptyDeck() {
+  float step = kDeckSpeed * game.timeScale;
+  for (int i = 0; i < 10; ++i) {
+    DeckHeight(i) += step;
+    if (DeckHeight(i) > kDeckUp) {
+      DeckHeight(i) = kDeckUp;
+      game.deckTimer = 1501;
+    }
+  }
+  if (game.deckTimer != 1501) return;
+  for (Pin& pin : game.pins) {
+    if (pin.inPlay == 1 && pin.knocked == 1) pin.inPlay = 0;
+  }
+}
+
+// A fresh rack waits, untouched, in the raised deck.
+void LoadFreshRack() {
+  for (Pin& pin : game.pins) pin.inPlay = 0;
+  RackPins(kDeckUp);
+  for (Pin& pin : game.pins) pin.inPlay = 1;
+  AdvanceFrame();
+}
+
+float DrawTurnRate() {
+  float rate = 0.1f * static_cast<float>(RandomDraw(21) - 10);
+  return rate == 0 ? 0.1f : rate;
+}
+
+// The bar pushes knocked pins ahead of itself toward the pit; after a frame's
+// second ball it also knocks over what still stands, without counting it.
+void SweepPins() {
+  for (Pin& pin : game.pins) {
+    if (pin.inPlay != 1) continue;
+    if (pin.knocked == 1) {
+      if (pin.y + 7.5f > game.sweeperY) pin.y = game.sweeperY - 7.5f;
+    } else if (game.ballInFrame == 1 && pin.y + 2.5f > game.sweeperY) {
+      pin.tiltRate = DrawTurnRate();
+      pin.leanDirRate = DrawTurnRate();
+      pin.knocked = 1;
+    }
+  }
+}
+
+void SweepBack() {
+  float ts = game.timeScale;
+  game.sweeperHeight -= 0.1f * ts;
+  if (game.sweeperHeight >= 0) {
+    game.sweeperY += 0.01f * ts;  // drifts toward the bowler while it comes down
+    return;
+  }
+  game.sweeperHeight = 0;
+  game.sweeperY -= 0.1f * ts;
+  SweepPins();
+  if (game.sweeperY < kSweeperBack) {
+    game.sweeperY = kSweeperBack;
+    PlayCue("data/sounds/pinsweeperback.wav");
+    game.sweeperStage = 1;
+  }
+}
+
+void ReturnAndRaise() {
+  float ts = game.timeScale;
+  game.sweeperY += 0.25f * ts;
+  if (game.sweeperY <= kSweeperHome) return;
+  game.sweeperY = kSweeperHome;
+  game.sweeperHeight += 0.1f * ts;
+  if (game.sweeperHeight > kSweeperUp) {
+    game.sweeperHeight = kSweeperUp;
+    PlayCue("data/sounds/pinsweeperout.wav");
+    game.sweeperStage = 2;
+  }
+}
+
+// A sweeper run left unfinished at 1400 stops where it is.
+void StepSweeper() {
+  if (game.sweeperStage == 0) {
+    SweepBack();
+  } else if (game.sweeperStage == 1) {
+    ReturnAndRaise();
+  }
+}
+
+void Sweep() {
+  Wait(1400);
+  if (game.deckTimer == 1400) {
+    ScoreBall();
+    if (game.ballInFrame >= 2 || game.pinsKnocked == 10) LoadFreshRack();
+  }
+  StepSweeper();
+}
+
+}  // namespace
+
+void RunPinsetter() {
+  if (game.ballReturnStage <= 0) return;
+  const float t = game.deckTimer;
+  if (t == 0) {
+    LowerOntoPins();
+  } else if (t > 0 && t < 100) {
+    Wait(100);
+  } else if (t == 100) {
+    LiftStandingPins();
+  } else if (t > 100 && t < 1400) {
+    Sweep();
+  } else if (t == 1400) {
+    SetPinsDown();
+  } else if (t > 1400 && t < 1500) {
+    Wait(1500);
+  } else if (t == 1500) {
+    RaiseEmptyDeck();
+  }
+}
+
+namespace {
+
+void ResetBowlerAndThrow() {
+  const int16_t targets[5] = {90, 90, -100, -100, 0};
+  for (int i = 0; i < 5; ++i) game.swingTargets[i] = targets[i];
+  game.armSwingAngle = 0;
+  game.followThroughDone = 0;
+  game.powerDir = game.aimDir = game.wristDir = 0;
+  game.wristStep = 0.1f;
+  game.powerStep = 0.001f;
+  game.aimStep = 0.125f;
+  game.aimRise = 0.15f;
+  game.upperArmAngle = game.elbowAngle = game.handBendAngle = 0;
+  game.wristAngle = 90;
+  game.power = 0;
+  game.bowlerX = 0;
+  game.bowlerY = 929;
+  game.armHeight = 18;
+}
+
+void ResetPhasesAndCamera() {
+  game.ballHoldState = 0;
+  game.throwStage = 0;
+  game.approachActive = 0;
+  game.ballReturnStage = 0;
+  game.scoreSheetSlide = 200;
+  game.timeScale = game.timeScaleTarget = 1;
+  game.cameraView = 0;
+  game.cameraHeight = 50;
+  game.cameraY = 1054;
+  game.cameraX = 0;
+}
+
+void ResetOilLookup() {
+  game.oilCell = game.prevOilCell = 0;
+  game.ballOnOil = 0;
+}
+
+void ResetBall() {
+  game.ballX = 0;
+  game.ballY = 929;
+  game.ballHeight = 18;
+  game.ballRollAngle = game.gutterRollAngle = 0;
+  game.ballInGutter = 0;
+  game.ballInPit = 0;
+  game.returnBallX = 34.5f;
+  game.returnBallY = 780;
+  game.returnBallHeight = 11.5f;
+  game.returnBallRoll = 0;
+  game.returnBallSpeed = -0.75f;
+}
+
+void ResetPinsetter() {
+  game.deckTimer = 0;
+  for (int i = 0; i < 10; ++i) DeckHeight(i) = kDeckUp;
+  game.sweeperHeight = kSweeperUp;
+  game.sweeperY = kSweeperHome;
+  game.sweeperStage = 0;
+}
+
+// Pins first, then which of them are in play: a new frame gets all ten,
+// otherwise the ones the cycle left standing stay in play.
+void ResetPins() {
+  game.pinHitSounded = 0;
+  game.pinsKnocked = 0;
+  RackPins(kDeckDown);
+  if (game.ballInFrame == 0) {
+    for (Pin& pin : game.pins) pin.inPlay = 1;
+  }
+}
+
+}  // namespace
+
+void SetUpNextBall() {
+  ResetBowlerAndThrow();
+  ResetPhasesAndCamera();
+  ResetOilLookup();
+  ResetBall();
+  ResetPinsetter();
+  ResetPins();
+  if (game.screenMode == InGame) PlayCue("data/sounds/ballreturn.wav");
+}
