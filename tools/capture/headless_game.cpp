@@ -1,0 +1,42 @@
+#include "tools/capture/headless_game.h"
+
+#include <mutex>
+
+#include "game/menus/high_scores.h"
+#include "game/shell/asset_catalogue.h"
+#include "game/shell/game_state.h"
+#include "game/shell/renderer_setup.h"
+#include "game/shell/viewport.h"
+#include "game/sim/game_tick.h"
+#include "game/sim/lane_oil.h"
+#include "game/sim/random_draw.h"
+
+std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options,
+                                              std::string* error) {
+  LoadHighScores();
+  ConstructModels();
+  if (!LoadModels()) {
+    *error = "could not load the models from data/ (run from the build folder)";
+    return nullptr;
+  }
+  auto gl = std::make_unique<HeadlessGl>(options.width, options.height);
+  if (!gl->ok()) {
+    *error = "could not create an OSMesa context";
+    return nullptr;
+  }
+  SetViewport(options.width, options.height);
+  game.screenWidth = static_cast<int16_t>(options.width);
+  game.screenHeight = static_cast<int16_t>(options.height);
+  if (!SetUpRenderer()) {
+    *error = "renderer set-up failed (no text texture in data/)";
+    return nullptr;
+  }
+  SeedGameRandom(options.seed);
+  GenerateLaneOil();
+  return gl;
+}
+
+void RunGameTick() {
+  std::lock_guard<std::mutex> lock(gameMutex);
+  GameTick();
+}

@@ -1,0 +1,24 @@
+// The game's state started as the program's start-up does, but headless: an
+// OSMesa context instead of the window and a fixed random seed instead of the
+// clock. Run from the build folder, beside the generated data/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/headless_gl.h"
+
+struct HeadlessGameOptions {
+  int width = 1024;
+  int height = 768;
+  uint32_t seed = 1;
+};
+
+// High scores, models, the GL context, viewport, renderer set-up, the seed and
+// the lane oil. Null with a reason in `error` when a step fails.
+std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options,
+                                              std::string* error);
+
+// One tick under the state mutex, as the timer thread runs it.
+void RunGameTick();
