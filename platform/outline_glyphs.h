@@ -1,0 +1,28 @@
+// Filled glyph outlines of a TrueType face as GL display lists: our stand-in
+// for a GDI font plus wglUseFontOutlines(WGL_FONT_POLYGONS).
+//
+// Coordinates are in em units (one em = 1.0), flat in z = 0, facing +z. Each
+// list draws one glyph and then translates by its cell advance, so a string
+// laid out with glCallLists advances by itself.
+#pragma once
+
+#include <cstdint>
+
+// The per-glyph figures of a GLYPHMETRICSFLOAT record, in em units.
+struct GlyphMetrics {
+  float gmfBlackBoxX = 0;     // width of the inked box
+  float gmfBlackBoxY = 0;     // height of the inked box
+  float gmfptGlyphOriginX = 0;  // left edge of the inked box from the pen
+  float gmfptGlyphOriginY = 0;  // top edge of the inked box above the baseline
+  float gmfCellIncX = 0;      // pen advance
+  float gmfCellIncY = 0;
+};
+
+// Compiles lists listBase + 0 .. listBase + 254 for character codes 0 to 254
+// (Windows-1252 code page) from the face in fontFile and fills metrics[0..254];
+// list listBase + 255 is compiled empty and metrics[255] is left all zero.
+// When fontFile is missing, not a font or damaged, a face found through
+// fontconfig stands in. When no face can be had at all, every list is
+// compiled empty, every metric is zero and the result is false: text then
+// draws nothing. Needs a current GL context; the 256 list names must exist.
+bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256]);
