@@ -1,0 +1,114 @@
+#include "config/app_icon.h"
+
+#include <FL/Fl_BMP_Image.H>
+
+#include <cmath>
+
+#include "platform/atomic_file.h"
+
+namespace {
+
+constexpr int kMaxIconSide = 256;
+
+uint32_t ReadLe(const uint8_t* p, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+
+// The image loader trusts its header; only plain, small, complete files reach it.
+bool BmpHeaderIsSound(const char* path) {
+  uint8_t header[54];
+  size_t size = 0;
+  if (!ReadFilePrefix(path, header, sizeof header, &size) || size < sizeof header) return false;
+  if (header[0] != 'B' || header[1] != 'M') return false;
+  const uint32_t infoSize = ReadLe(header + 14, 4);
+  const auto width = static_cast<int32_t>(ReadLe(header + 18, 4));
+  const auto height = static_cast<int32_t>(ReadLe(header + 22, 4));
+  const uint32_t bitsPerPixel = ReadLe(header + 28, 2);
+  const uint32_t compression = ReadLe(header + 30, 4);
+  if (infoSize < 40) return false;
+  if (width <= 0 || width > kMaxIconSide || height == 0 || height < -kMaxIconSide ||
+      height > kMaxIconSide)
+    return false;
+  if (bitsPerPixel != 24 && bitsPerPixel != 32 && bitsPerPixel != 8) return false;
+  // 0 plain; 3 bit fields, which only 32-bit images may use.
+  return compression == 0 || (compression == 3 && bitsPerPixel == 32);
+}
+
+IconImage ToRgba(const Fl_RGB_Image& image) {
+  IconImage icon;
+  const int depth = image.d();
+  const char* const* data = image.data();
+  if (image.w() <= 0 || image.h() <= 0 || depth < 1 || depth > 4 || !data || !data[0]) return icon;
+  const int stride = image.ld() ? image.ld() : image.w() * depth;
+  const auto* pixels = reinterpret_cast<const uint8_t*>(data[0]);
+  icon.width = image.w();
+  icon.height = image.h();
+  icon.rgba.resize(static_cast<size_t>(icon.width) * icon.height * 4);
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      const uint8_t* in = pixels + y * stride + x * depth;
+      uint8_t* out = icon.rgba.data() + (static_cast<size_t>(y) * icon.width + x) * 4;
+      const bool grey = depth < 3;
+      out[0] = in[0];
+      out[1] = grey ? in[0] : in[1];
+      out[2] = grey ? in[0] : in[2];
+      out[3] = depth == 2 || depth == 4 ? in[depth - 1] : 255;
+    }
+  }
+  return icon;
+}
+
+void Fill(IconImage& icon, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+  if (x < 0 || y < 0 || x >= icon.width || y >= icon.height) return;
+  uint8_t* p = icon.rgba.data() + (static_cast<size_t>(y) * icon.width + x) * 4;
+  p[0] = r;
+  p[1] = g;
+  p[2] = b;
+  p[3] = 255;
+}
+
+}  // namespace
+
+IconImage LoadIconBmp(const char* path) {
+  if (!BmpHeaderIsSound(path)) return {};
+  Fl_BMP_Image image(path);
+  if (image.fail()) return {};
+  return ToRgba(image);
+}
+
+IconImage DrawBuiltInIcon(int size) {
+  IconImage icon;
+  if (size <= 0 || size > kMaxIconSide) return icon;
+  icon.width = icon.height = size;
+  icon.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+  const float s = static_cast<float>(size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      // Unit coordinates from the tile centre.
+      const float u = (x + 0.5f) / s - 0.5f;
+      const float v = (y + 0.5f) / s;
+      const bool edge = x == 0 || y == 0 || x == size - 1 || y == size - 1;
+      Fill(icon, x, y, edge ? 16 : 40, edge ? 40 : 80, edge ? 96 : 160);
+      // A pin: a round head over a narrow neck and a wide belly.
+      const float headV = v - 0.22f, bellyV = v - 0.66f;
+      const float half = headV * headV < 0.01f     ? std::sqrt(0.01f - headV * headV)
+                         : v > 0.30f && v < 0.44f  ? 0.06f
+                         : bellyV * bellyV < 0.06f ? 0.16f - bellyV * bellyV * 1.5f
+                                                   : 0.0f;
+      if (v > 0.10f && v < 0.92f && u * u < half * half) {
+        const bool stripe = v > 0.36f && v < 0.41f;
+        Fill(icon, x, y, stripe ? 200 : 245, stripe ? 30 : 245, stripe ? 30 : 240);
+      }
+    }
+  }
+  return icon;
+}
+
+AppIcon LoadAppIcon() {
+  AppIcon icon{LoadIconBmp("data/configicon32.bmp"), LoadIconBmp("data/configicon16.bmp")};
+  if (icon.big.width == 0) icon.big = DrawBuiltInIcon(32);
+  if (icon.small.width == 0) icon.small = DrawBuiltInIcon(16);
+  return icon;
+}
