@@ -1,0 +1,81 @@
+// The game's entry: the real platform behind every step of RunGame.
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+
+#include "game/render/frame.h"
+#include "game/menus/high_scores.h"
+#include "game/shell/asset_catalogue.h"
+#include "game/shell/game_window.h"
+#include "game/shell/program_entry.h"
+#include "game/shell/settings_step.h"
+#include "game/shell/sim_timer.h"
+#include "game/shell/window_events.h"
+#include "game/sim/lane_oil.h"
+#include "game/sim/sound_cue.h"
+#include "platform/process_launch.h"
+#include "platform/sdl_cue_player.h"
+#include "platform/sdl_events.h"
+#include "platform/sdl_message_box.h"
+#include "platform/sdl_process.h"
+#include "platform/sdl_tick_timer.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+constexpr const char* kCueFiles[] = {
+    "data/sounds/strike.wav",    "data/sounds/ballreturn.wav",
+    "data/sounds/step.wav",      "data/sounds/hittrigger.wav",
+    "data/sounds/rolling.wav",   "data/sounds/gutter.wav",
+    "data/sounds/pinsweeperback.wav", "data/sounds/pinsweeperout.wav",
+};
+
+void OpenSoundCues() {
+  if (OpenCuePlayer(kCueFiles, static_cast<int>(std::size(kCueFiles))))
+    SetCueSink(PlayDecodedCue);
+}
+
+void CloseSoundCues() {
+  SetCueSink(nullptr);
+  CloseCuePlayer();
+}
+
+bool OpenWindowFromSettings(const char* title) {
+  SettingsStepHooks hooks;
+  hooks.runConfigProgram = RunProgramAndWait;
+  hooks.createGameWindow = CreateGameWindow;
+  return LoadSettingsAndCreateWindow(title, hooks);
+}
+
+bool StartSimTimer() { return StartTickTimer(SimTimerTick); }
+
+int64_t ClockSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+
+}  // namespace
+
+int main() {
+  InstallSdlMessageBoxes();
+  if (!ChangeToProgramFolderIfNoData())
+    std::fprintf(stderr, "Quorvex: no data/ folder here or beside the program.\n");
+
+  GameProgram program;
+  program.loadHighScores = LoadHighScores;
+  program.constructModels = ConstructModels;
+  program.loadModels = LoadModels;
+  program.openSoundCues = OpenSoundCues;
+  program.loadSettingsAndCreateWindow = OpenWindowFromSettings;
+  program.generateLaneOil = GenerateLaneOil;
+  program.startTimer = StartSimTimer;
+  program.stopTimer = StopTickTimer;
+  program.destroyGameWindow = DestroyGameWindow;
+  program.closeSoundCues = CloseSoundCues;
+  program.clockSeconds = ClockSeconds;
+  program.loop.pollEvent = PollWindowEvent;
+  program.loop.dispatchEvent = DispatchWindowEvent;
+  program.loop.drawFrame = DrawFrame;
+  program.loop.swapBuffers = SwapSdlWindow;
+
+  const int exitCode = RunGame(program);
+  ShutDownSdl();
+  return exitCode;
+}

@@ -1,0 +1,40 @@
+// The game's run from start to exit: start-up in its fixed order, the main
+// loop, shutdown, the frame-rate box. Every step it calls is a hook, so a
+// test can run the whole sequence against fakes; main() passes the real ones.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sdl_events.h"
+
+struct MainLoopHooks {
+  bool (*pollEvent)(WindowEvent* event) = nullptr;  // one event, never waits
+  void (*dispatchEvent)(const WindowEvent& event) = nullptr;
+  int (*drawFrame)() = nullptr;  // 0 ends the loop without a swap
+  void (*swapBuffers)() = nullptr;
+};
+
+struct GameProgram {
+  void (*loadHighScores)() = nullptr;
+  void (*constructModels)() = nullptr;
+  bool (*loadModels)() = nullptr;
+  void (*openSoundCues)() = nullptr;
+  bool (*loadSettingsAndCreateWindow)(const char* title) = nullptr;  // true: a window
+  void (*generateLaneOil)() = nullptr;
+  bool (*startTimer)() = nullptr;
+  void (*stopTimer)() = nullptr;
+  void (*destroyGameWindow)() = nullptr;
+  void (*closeSoundCues)() = nullptr;
+  int64_t (*clockSeconds)() = nullptr;
+  MainLoopHooks loop;
+};
+
+// Runs while quitRequested is 0, one pass at a time: a waiting event is
+// handled (a Quit event sets quitRequested) and nothing is drawn; with none
+// waiting, a frame is drawn when the window is not minimised, then the
+// buffers are swapped either way. Returns the number of swaps.
+int32_t RunMainLoop(const MainLoopHooks& hooks);
+
+// The exit code: 0 in every case (a normal quit, a failed model load, no
+// window, a timer that would not start).
+int RunGame(const GameProgram& program);

@@ -1,0 +1,4 @@
+// The timer's callback: one tick of the game under gameMutex.
+#pragma once
+
+void SimTimerTick();

@@ -1,0 +1,114 @@
+#include "game/shell/window_events.h"
+
+#include <cstring>
+
+#include "game/shell/game_state.h"
+#include "game/shell/viewport.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+void RecordKeyDown(uint8_t key) {
+  if (key == 0) return;
+  std::lock_guard<std::mutex> lock(gameMutex);
+  game.lastKeyCode = key;
+  game.keyDown[key] = 1;
+}
+
+// Also for system key-ups: a key held while Alt went down must not stay down.
+void RecordKeyUp(uint8_t key) {
+  if (key == 0) return;
+  std::lock_guard<std::mutex> lock(gameMutex);
+  game.keyDown[key] = 0;
+}
+
+// Key-ups go to whichever window has the focus then, so none would arrive.
+void ReleaseAllKeys() {
+  std::lock_guard<std::mutex> lock(gameMutex);
+  std::memset(game.keyDown, 0, sizeof game.keyDown);
+}
+
+WindowAction SystemKey(const WindowEvent& event) {
+  if (event.alt && event.key == kVkF4) return WindowAction::PostQuit;
+  if (event.alt && event.key == kVkReturn && !event.repeat) return WindowAction::ToggleFullScreen;
+  return WindowAction::None;
+}
+
+void Resize(int width, int height) {
+  SetViewport(width, height);
+  if (width <= 0 || height <= 0) return;  // minimised: keep the real size
+  std::lock_guard<std::mutex> lock(gameMutex);
+  game.screenWidth = static_cast<int16_t>(width);
+  game.screenHeight = static_cast<int16_t>(height);
+}
+
+}  // namespace
+
+WindowAction HandleWindowEvent(const WindowEvent& event) {
+  switch (event.type) {
+    case WindowEventType::KeyDown:
+      RecordKeyDown(event.key);
+      break;
+    case WindowEventType::KeyUp:
+    case WindowEventType::SystemKeyUp:
+      RecordKeyUp(event.key);
+      break;
+    case WindowEventType::SystemKeyDown:
+      return SystemKey(event);
+    case WindowEventType::CloseRequested:
+      return WindowAction::PostQuit;
+    case WindowEventType::LeftButtonDown: {
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.leftButtonClicked = 1;
+      break;
+    }
+    case WindowEventType::RightButtonDown: {
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.rightButtonClicked = 1;
+      break;
+    }
+    case WindowEventType::MouseMotion: {
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.pendingMouseX += event.dx;
+      game.pendingMouseY += event.dy;
+      break;
+    }
+    case WindowEventType::Minimised: {
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.windowActive = 0;
+      break;
+    }
+    case WindowEventType::Restored: {
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.windowActive = 1;
+      break;
+    }
+    case WindowEventType::Resized:
+      Resize(event.width, event.height);
+      break;
+    case WindowEventType::FocusLost:
+      ReleaseAllKeys();
+      break;
+    case WindowEventType::FocusGained:
+    case WindowEventType::Quit:
+    case WindowEventType::None:
+      break;
+  }
+  return WindowAction::None;
+}
+
+void DispatchWindowEvent(const WindowEvent& event) {
+  switch (HandleWindowEvent(event)) {
+    case WindowAction::PostQuit:
+      PostQuitEvent();
+      break;
+    case WindowAction::ToggleFullScreen: {
+      const bool fullScreen = ToggleSdlFullScreen();
+      std::lock_guard<std::mutex> lock(gameMutex);
+      game.fullScreen = fullScreen ? 1 : 0;
+      break;
+    }
+    case WindowAction::None:
+      break;
+  }
+}

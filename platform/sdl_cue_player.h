@@ -1,0 +1,15 @@
+// The sound cues: one SDL audio voice. Every cue is decoded once, at start,
+// into the device's own format, so playing one never touches the disk; a new
+// cue cuts off the one playing.
+#pragma once
+
+// Opens the audio device and decodes the named WAV files (any PCM WAV SDL can
+// convert). A file that is missing or cannot be read or converted stays
+// silent. False when no audio device could be opened: every cue is silent.
+bool OpenCuePlayer(const char* const* fileNames, int count);
+
+// Starts the cue decoded from `fileName` (a name given to OpenCuePlayer) and
+// returns at once; an unknown name or a silent cue plays nothing. Any thread.
+void PlayDecodedCue(const char* fileName);
+
+void CloseCuePlayer();
