@@ -1,11 +1,20 @@
 #include "game/assets/model.h"
 
-// Placeholder until this module lands.
-Model::~Model() = default;
-void Model::LoadMaterialTextures() {}
-void Model::Draw() const {}
-void Model::DrawAdditive() const {}
-void Model::DrawAlphaScaled() const {}
-void Model::DrawSilhouette() const {}
-bool Ms3dModel::Load(const char*, const char*) { return false; }
-void SetModelDrawHook(ModelDrawHook) {}
+#include "game/assets/ms3d_loader.h"
+#include "game/assets/textures.h"
+
+Model::~Model() { ClearModel(this); }
+
+void Model::LoadMaterialTextures() {
+  for (int32_t i = 0; i < materialCount; ++i) {
+    ModelMaterial& material = materials[i];
+    const char* name = material.textureFileName.get();
+    material.texture = (name && name[0]) ? LoadModelTexture(name) : 0;
+  }
+}
+
+bool Ms3dModel::Load(const char* fileName, const char* textureOverride) {
+  if (!ReadMs3dFile(fileName, textureOverride, this, nullptr)) return false;
+  LoadMaterialTextures();
+  return true;
+}

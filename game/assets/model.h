@@ -35,6 +35,15 @@ struct ModelVertex {
 
 enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
 
+// The draw-ready form of a model's geometry: every triangle corner as s, t,
+// normal x, y, z, position x, y, z, mesh after mesh. Built on the model's first
+// compiled draw; a new Load discards it.
+struct CompiledGeometry {
+  std::unique_ptr<float[]> corners;
+  std::unique_ptr<int32_t[]> meshFirstCorner;  // meshCount + 1 entries
+  bool built = false;
+};
+
 class Model {
  public:
   Model() = default;
@@ -62,6 +71,8 @@ class Model {
   std::unique_ptr<ModelTriangle[]> triangles;
   int32_t vertexCount = 0;
   std::unique_ptr<ModelVertex[]> vertices;
+
+  mutable CompiledGeometry compiled;
 };
 
 class Ms3dModel : public Model {
@@ -72,3 +83,12 @@ class Ms3dModel : public Model {
 // Test hook: called once per draw call of any model, with its variant.
 using ModelDrawHook = void (*)(const Model& model, DrawVariant variant);
 void SetModelDrawHook(ModelDrawHook hook);
+
+// How the draw variants send geometry. Literal: one glBegin/glEnd per mesh,
+// every corner sent call by call. Compiled (the default): each mesh's corners
+// from one prepared vertex array. Both leave exactly the same GL state behind
+// (client array state included) and draw the same pixels; the switch is there
+// so a benchmark can measure both in one run.
+enum class ModelDrawPath { Literal, Compiled };
+void SetModelDrawPath(ModelDrawPath path);
+ModelDrawPath GetModelDrawPath();

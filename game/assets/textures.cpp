@@ -1,7 +1,105 @@
 #include "game/assets/textures.h"
 
-// Placeholder until this module lands.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/assets/bmp_reader.h"
+#include "platform/message_box.h"
+
 uint32_t textTextures[4] = {};
-std::unique_ptr<RgbImage> LoadBitmapImage(const char*) { return nullptr; }
-uint32_t LoadModelTexture(const char*) { return 0; }
-int LoadTextTextures() { return 0; }
+
+namespace {
+
+const char* const kTextTextureFiles[4] = {"data/shadow.bmp", "data/font0.bmp", "data/font1.bmp",
+                                          "data/font2.bmp"};
+
+// Our images are tightly packed; the GL's default unpack alignment of 4 would
+// skew every row whose length is not a multiple of 4 bytes.
+class TightUnpack {
+ public:
+  TightUnpack() {
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &saved_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  }
+  ~TightUnpack() { glPixelStorei(GL_UNPACK_ALIGNMENT, saved_); }
+
+ private:
+  GLint saved_ = 4;
+};
+
+}  // namespace
+
+std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName) {
+  if (!fileName) return nullptr;
+  std::FILE* probe = std::fopen(fileName, "r");
+  if (!probe) return nullptr;
+  std::fclose(probe);
+
+  auto image = std::make_unique<RgbImage>();
+  const BitmapError error = ReadBitmapFile(fileName, image.get(), nullptr);
+  if (error == BitmapError::None) return image;
+  if (error != BitmapError::Missing)
+    ShowMessageBox(BitmapErrorMessage(error, fileName).c_str(), "Error", MessageIcon::Error);
+  return nullptr;
+}
+
+bool IsSafeTextureName(const char* name) {
+  if (!name) return false;
+  const std::string text = name;
+  if (!text.empty() && (text[0] == '/' || text[0] == '\\')) return false;
+  if (text.size() >= 2 && text[1] == ':') return false;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("/\\", start);
+    if (end == std::string::npos) end = text.size();
+    if (text.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+uint32_t LoadModelTexture(const char* name) {
+  if (!name || !IsSafeTextureName(name)) return 0;
+  const std::string path = std::string("data/") + name;
+  std::unique_ptr<RgbImage> image = LoadBitmapImage(path.c_str());
+  if (!image || !image->pixels) return 0;
+
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  {
+    TightUnpack unpack;
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 image->pixels.get());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return texture;
+}
+
+int LoadTextTextures() {
+  int loaded = 0;
+  for (int i = 0; i < 4; ++i) {
+    textTextures[i] = 0;
+    std::unique_ptr<RgbImage> image = LoadBitmapImage(kTextTextureFiles[i]);
+    if (!image || !image->pixels) continue;
+    ++loaded;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    textTextures[i] = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    {
+      TightUnpack unpack;
+      gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_RGB, GL_UNSIGNED_BYTE,
+                        image->pixels.get());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+  }
+  return loaded > 0 ? 1 : 0;
+}

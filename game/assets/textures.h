@@ -16,8 +16,14 @@ struct RgbImage {
 // null silently; an unreadable one shows its "Error" message and gives null.
 std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName);
 
-// name is relative to data/; 0 when nothing was loaded.
+// name is relative to data/; 0 when nothing was loaded. Uploads one level with
+// linear filtering, rows byte-aligned so any width draws right. A name that
+// would leave data/ (see IsSafeTextureName) counts as a missing file.
 uint32_t LoadModelTexture(const char* name);
+
+// Texture names come from model files: false for a name that is absolute
+// ("/x", "\\x", "C:x") or has a ".." component, either slash counting.
+bool IsSafeTextureName(const char* name);
 
 // The four text textures: 0 shadow, 1 font0, 2 font1, 3 font2.
 extern uint32_t textTextures[4];

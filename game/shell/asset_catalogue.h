@@ -3,6 +3,7 @@
 // that, on the main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/assets/model.h"
@@ -35,3 +36,30 @@ bool LoadModels();
 
 // The renderer set-up's texture pass over every slot, in its order.
 void LoadAllMaterialTextures();
+
+// One load of the start-up list: the slot's model, its file and override.
+struct CatalogueLoad {
+  Model* model;
+  const char* fileName;
+  const char* textureOverride;  // null for none
+  const char* slotName;         // e.g. "pinModels"
+  int index;                    // array index, -1 for a single slot
+};
+
+struct CatalogueVisitor {
+  // Called for each load in order; false stops the walk.
+  std::function<bool(const CatalogueLoad&)> load;
+  // Optional: each ball texture the probe tries, and whether it opened.
+  std::function<void(const char* path, bool present)> probed;
+  // The game refuses to start without a ball; a checker walks on to report
+  // every file.
+  bool continueWithoutBalls = false;
+};
+
+// Walks the load list exactly as start-up does, on the slots of `assets`
+// (ConstructModels first): the probe opens data/ball%04d.bmp with "rb" up to
+// the first gap (at most 36) and loads one ball per texture, then sets
+// game.ballCount and game.ballAngleStep (0 when there is no ball). False when
+// a load stopped the walk, or when no ball texture exists (unless
+// continueWithoutBalls).
+bool WalkLoadList(const CatalogueVisitor& visitor);

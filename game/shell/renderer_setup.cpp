@@ -1,4 +1,88 @@
 #include "game/shell/renderer_setup.h"
 
-// Placeholder until this module lands.
-bool SetUpRenderer() { return false; }
+#include <GL/gl.h>
+
+#include <ctime>
+
+#include "game/assets/outline_text.h"
+#include "game/assets/textures.h"
+#include "game/shell/asset_catalogue.h"
+#include "game/shell/game_state.h"
+#include "game/sim/pinsetter.h"
+#include "game/sim/random_draw.h"
+#include "game/sim/sound_cue.h"
+
+namespace {
+
+constexpr float kDeckHeight = 29;
+
+// No timer runs yet, so `game` is written without the lock.
+void SetStartingValues() {
+  GameState& g = game;
+  g.screenMode = TitleMenu;
+  g.cursorX = 512;
+  g.cursorY = 384;
+  g.cursorSpin = 0;
+  g.confirmLatch = g.escapeLatch = g.rightLatch = g.leftLatch = g.upLatch = g.downLatch = 0;
+  g.menuHover = 0;
+  g.showCursorReadout = 0;
+  g.backdropScroll = -16;
+  g.backdropPhase = -16;
+  g.titleSpin = 0;
+  g.titleChoice = 0;
+  g.optionsRow = 0;
+  g.pinStyle = 1;
+  g.laneDetail = 3;
+  g.ballMenuChoice = 1;
+  g.carouselAngle = g.carouselTarget = g.ballSpin = 0;
+  g.ballRepeatDelay = 0;
+  g.placeholderClock = 0;
+  g.pinViewHeld = 0;
+  g.leftButtonClicked = g.rightButtonClicked = 0;
+  for (int i = 0; i < 10; ++i) {
+    g.deckSpots[i][0] = kPinSpots[i][0];
+    g.deckSpots[i][1] = kPinSpots[i][1];
+    g.deckSpots[i][2] = kDeckHeight;
+    g.pins[i].inPlay = 1;
+  }
+}
+
+void SetGlState() {
+  static const GLfloat kAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+  static const GLfloat kDiffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  // Given while the model-view matrix is the identity: the light sits behind
+  // the eye and moves with every camera.
+  static const GLfloat kPosition[4] = {0.0f, 0.0f, 250.0f, 1.0f};
+  glEnable(GL_TEXTURE_2D);
+  glShadeModel(GL_SMOOTH);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glEnable(GL_NORMALIZE);
+  glLightfv(GL_LIGHT1, GL_AMBIENT, kAmbient);
+  glLightfv(GL_LIGHT1, GL_DIFFUSE, kDiffuse);
+  glLightfv(GL_LIGHT1, GL_POSITION, kPosition);
+  glEnable(GL_LIGHT1);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+}
+
+}  // namespace
+
+bool SetUpRenderer() {
+  if (!LoadTextTextures()) return false;
+  SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
+  // Stands in for putting the pointer at (320, 240): motion is measured from here.
+  game.pendingMouseX = 0;
+  game.pendingMouseY = 0;
+  SetStartingValues();
+  PlayCue("data/sounds/strike.wav");
+  SetUpNextBall();
+  LoadAllMaterialTextures();
+  SetGlState();
+  CreateOutlineFont();
+  return true;
+}
