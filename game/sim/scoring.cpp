@@ -40,10 +40,15 @@ int CountPinsInPlay() {
   return standing;
 }
 
+// Clearing a fresh rack is a strike, clearing what the previous ball left a
+// spare. In the tenth frame a second ball after a first ball of 0 also faces
+// ten pins, but they are that first ball's leavings: a spare, which earns the
+// third ball, not a strike that would leave the third ball uncounted.
 int16_t MarkFor(int knocked, int standing, int ballNumber, int frame) {
   if (knocked == 0 && ballNumber == 2) return kMissedSecond;
   if (knocked == standing) {
-    bool freshRack = ballNumber == 1 || (frame == kLastFrame && standing == 10);
+    bool leftByFirstBall = ballNumber == 2 && Mark(18) != kStrike;
+    bool freshRack = ballNumber == 1 || (frame == kLastFrame && standing == 10 && !leftByFirstBall);
     return freshRack ? kStrike : kSpare;
   }
   return static_cast<int16_t>(knocked);
@@ -107,11 +112,11 @@ void AdvanceFrame() {
   bool advance = (b == 2 && f < kLastFrame) || (m == kStrike && f < kLastFrame) ||
                  (b == 2 && f == kLastFrame && Mark(19) == kSpare) || b == 3;
   if (advance) {
-    game.frameIndex = static_cast<int16_t>(f + 1);
-    if (game.frameIndex > kLastFrame) {
+    if (f + 1 > kLastFrame) {
       game.frameIndex = kLastFrame;
       game.ballInFrame = 2;
     } else {
+      game.frameIndex = static_cast<int16_t>(f + 1);
       game.ballInFrame = 0;
     }
   }
