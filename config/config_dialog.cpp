@@ -61,7 +61,8 @@ void ConfigDialog::AcceptConfig() {
     // Closing here would look like success; stay open so the user can fix
     // the folder and press OK again, or cancel knowingly.
     const std::string text = "The settings could not be saved.\n\n" + reason +
-                             ".\n\nPress OK to try again, or Cancel to leave without saving.";
+                             ".\n\nClose this message, then press OK to try again or Cancel to leave "
+                             "without saving.";
     ShowMessageBox(text.c_str(), kConfigDialogTemplate.caption, MessageIcon::Error);
     return;
   }
