@@ -120,6 +120,7 @@ DialogWindow::DialogWindow(ModalDialog& dialog)
   end();
   size_range(w(), h(), w(), h());
   position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+  xclass(dialog.Layout().caption);  // groups its taskbar entry under its own name
   callback(CloseBoxPressed, this);
   SetWindowIcons();
   ShowDialogState();
