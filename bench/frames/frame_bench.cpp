@@ -1,0 +1,101 @@
+// Frames per second at 1024x768 through OSMesa, for each screen and view the
+// player sees, with the literal immediate-mode drawing and with the compiled
+// models and batched oil map, side by side in one run. Run from the build
+// folder (it needs data/):
+//
+//   ./quorvex_frame_bench [--benchmark_filter=oil] [--benchmark_min_time=2]
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "game/assets/model.h"
+#include "game/menus/ball_select.h"
+#include "game/render/frame.h"
+#include "game/render/oil_map.h"
+#include "game/shell/game_state.h"
+#include "tools/capture/headless_game.h"
+
+namespace {
+
+struct View {
+  const char* name;
+  int16_t screenMode;
+  int16_t laneDetail;
+  int16_t pinViewHeld;
+  int16_t cameraView;
+};
+
+constexpr View kViews[] = {
+    {"title", TitleMenu, 3, 0, 0},
+    {"ball-select", BallSelect, 3, 0, 0},
+    {"game-detail0", InGame, 0, 0, 0},
+    {"game-detail1", InGame, 1, 0, 0},
+    {"game-detail2", InGame, 2, 0, 0},
+    {"game-detail3", InGame, 3, 0, 0},
+    {"pin-deck-Q", InGame, 3, 1, 0},
+    {"low-oil-O", InGame, 3, 0, 1},
+    {"overhead-oil-P", InGame, 3, 0, 2},
+};
+
+// The in-game state of a new game with the ball on the rack; menu screens as
+// they open. The views only change what the frame reads, never the tick.
+GameState inGameStart;
+GameState menuStart;
+
+void PrepareStates() {
+  menuStart = game;
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    StartNewGame();
+    game.screenMode = InGame;
+  }
+  for (int tick = 0; tick < 3000; ++tick) RunGameTick();
+  inGameStart = game;
+}
+
+void DrawView(benchmark::State& state, const View& view, bool fast) {
+  game = view.screenMode == InGame ? inGameStart : menuStart;
+  game.screenMode = view.screenMode;
+  game.laneDetail = view.laneDetail;
+  game.pinViewHeld = view.pinViewHeld;
+  game.cameraView = view.cameraView;
+  SetModelDrawPath(fast ? ModelDrawPath::Compiled : ModelDrawPath::Literal);
+  SetOilMapPath(fast ? OilMapPath::Batched : OilMapPath::Literal);
+  DrawFrame();  // builds what the fast path keeps, outside the timing
+  glFinish();
+  for (auto _ : state) {
+    DrawFrame();
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::string error;
+  HeadlessGameOptions options;  // 1024x768, seed 1
+  std::unique_ptr<HeadlessGl> gl = StartHeadlessGame(options, &error);
+  if (!gl) {
+    std::fprintf(stderr, "quorvex_frame_bench: %s\n", error.c_str());
+    return 1;
+  }
+  PrepareStates();
+  for (const View& view : kViews) {
+    for (bool fast : {false, true}) {
+      const std::string name = std::string(view.name) + (fast ? "/compiled" : "/literal");
+      benchmark::RegisterBenchmark(name.c_str(), [&view, fast](benchmark::State& state) {
+        DrawView(state, view, fast);
+      })->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
