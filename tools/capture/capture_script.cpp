@@ -127,8 +127,8 @@ bool ParseCaptureScript(const std::string& text, std::vector<ScriptCommand>& com
 CaptureRunner::CaptureRunner(HeadlessGl& gl, std::ostream& out, std::string outputDir)
     : gl_(gl), out_(out), outputDir_(std::move(outputDir)) {}
 
-// Key releases due on a tick are applied before that tick runs.
-void CaptureRunner::TickOnce() {
+// A press held for N ticks is down for exactly the N ticks after it.
+void CaptureRunner::ApplyDueReleases() {
   for (size_t i = 0; i < releases_.size();) {
     if (releases_[i].tick <= tick_) {
       std::lock_guard<std::mutex> lock(gameMutex);
@@ -138,8 +138,13 @@ void CaptureRunner::TickOnce() {
       ++i;
     }
   }
+}
+
+void CaptureRunner::TickOnce() {
+  ApplyDueReleases();
   RunGameTick();
   ++tick_;
+  ApplyDueReleases();
 }
 
 void CaptureRunner::AdvanceTo(long target) {

@@ -40,6 +40,7 @@ class CaptureRunner {
   };
 
   void AdvanceTo(long target);
+  void ApplyDueReleases();
   void TickOnce();
   bool Execute(const ScriptCommand& command, std::string* error);
   bool Key(const ScriptCommand& command, std::string* error);
