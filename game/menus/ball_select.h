@@ -1,7 +1,12 @@
 // The ball-selection carousel and the start of a new game.
 #pragma once
 
+// The screen's step in every tick: turns the carousel toward its target and
+// spins the balls.
 void TurnCarousel();
+
+// One slot each way, also reached by "Prev"/"Next"; each restarts the mouse
+// repeat delay. They do nothing when no ball exists.
 void StepCarouselLeft();
 void StepCarouselRight();
 

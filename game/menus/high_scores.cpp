@@ -1,8 +1,121 @@
 #include "game/menus/high_scores.h"
 
-// Placeholder until this module lands.
-void LoadHighScores() {}
-void SaveHighScores() {}
-void InsertHighScore() {}
-void HandleInitialsEntry() {}
-void EndInitialsEntry() {}
+#include <cstdio>
+#include <cstring>
+
+#include "game/shell/game_state.h"
+#include "platform/atomic_file.h"
+
+const char* highScoreFileName = "highscores.dat";
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr int kRecordSize = 5;
+constexpr char kPlaceholderCycle[4] = {'\\', '|', '/', '-'};
+
+void SetDefaultHighScores() {
+  for (int row = 0; row < kRows; ++row) {
+    game.highScores[row] = static_cast<int16_t>(200 - 20 * row);
+    memcpy(game.highScoreInitials[row], "ZED", 3);
+  }
+}
+
+// True when the file exists but cannot be opened for writing; opening it for
+// update changes nothing in it.
+bool ExistsReadOnly(const char* path) {
+  FILE* existing = fopen(path, "rb");
+  if (!existing) return false;
+  fclose(existing);
+  FILE* writable = fopen(path, "r+b");
+  if (!writable) return true;
+  fclose(writable);
+  return false;
+}
+
+bool AcceptedInitialKey(uint8_t code) {
+  return code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 90) ||
+         (code >= 97 && code <= 122);
+}
+
+bool EntryRowValid() { return game.entryRow >= 0 && game.entryRow < kRows; }
+
+}  // namespace
+
+void LoadHighScores() {
+  SetDefaultHighScores();
+  uint8_t bytes[kHighScoreFileSize];
+  size_t size = 0;
+  if (!ReadFilePrefix(highScoreFileName, bytes, sizeof bytes, &size)) return;
+  for (int row = 0; row < kRows; ++row) {
+    const size_t at = static_cast<size_t>(row) * kRecordSize;
+    if (at + 2 <= size)
+      game.highScores[row] = static_cast<int16_t>(bytes[at] | (bytes[at + 1] << 8));
+    for (size_t k = 0; k < 3; ++k)
+      if (at + 2 + k < size) game.highScoreInitials[row][k] = static_cast<char>(bytes[at + 2 + k]);
+  }
+}
+
+void SaveHighScores() {
+  uint8_t bytes[kHighScoreFileSize];
+  for (int row = 0; row < kRows; ++row) {
+    uint8_t* record = bytes + row * kRecordSize;
+    const uint16_t score = static_cast<uint16_t>(game.highScores[row]);
+    record[0] = static_cast<uint8_t>(score & 0xff);
+    record[1] = static_cast<uint8_t>(score >> 8);
+    memcpy(record + 2, game.highScoreInitials[row], 3);
+  }
+  if (ExistsReadOnly(highScoreFileName)) return;
+  WriteFileAtomically(highScoreFileName, bytes, sizeof bytes, nullptr);
+}
+
+void InsertHighScore() {
+  const int16_t score = game.frameTotals[9];
+  if (score < game.highScores[kRows - 1]) {
+    game.entryRow = -1;
+    return;
+  }
+  int row = kRows - 1;
+  while (row > 0 && score >= game.highScores[row - 1]) --row;
+  for (int below = kRows - 2; below >= row; --below) {
+    game.highScores[below + 1] = game.highScores[below];
+    memcpy(game.highScoreInitials[below + 1], game.highScoreInitials[below], 3);
+  }
+  game.highScores[row] = score;
+  memcpy(game.highScoreInitials[row], "   ", 3);
+  game.lastKeyCode = 0;
+  game.entryPos = 0;
+  game.entryRow = static_cast<int16_t>(row);
+}
+
+void HandleInitialsEntry() {
+  if (game.screenMode != HighScores || !EntryRowValid()) return;
+  if (game.entryPos < 0 || game.entryPos > 3) game.entryPos = 3;
+  char* initials = game.highScoreInitials[game.entryRow];
+  if (game.entryPos < 3) {
+    initials[game.entryPos] = kPlaceholderCycle[(game.placeholderClock / 250) & 3];
+    if (++game.placeholderClock > 999) game.placeholderClock = 0;
+  }
+  const uint8_t code = game.lastKeyCode;
+  if (game.entryPos < 3 && AcceptedInitialKey(code)) {
+    initials[game.entryPos] = static_cast<char>(code);
+    ++game.entryPos;
+  } else if (code == 8) {
+    if (game.entryPos < 3) initials[game.entryPos] = ' ';
+    if (game.entryPos > 0) --game.entryPos;
+    initials[game.entryPos] = ' ';
+  }
+  game.lastKeyCode = 0;
+}
+
+void EndInitialsEntry() {
+  if (EntryRowValid() && game.entryPos >= 0 && game.entryPos < 3)
+    game.highScoreInitials[game.entryRow][game.entryPos] = ' ';
+  game.entryRow = -1;
+  SaveHighScores();
+}
+
+char PrintableInitial(char initial) {
+  const unsigned char code = static_cast<unsigned char>(initial);
+  return code >= 32 && code < 127 ? initial : '?';
+}

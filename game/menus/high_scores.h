@@ -1,10 +1,40 @@
-// The high-score table, its file "highscores.dat" and the initials entry.
+// The high-score table, its file and the initials entry.
+//
+// The file is 50 bytes: ten records, best first, each a signed 16-bit
+// little-endian score and three initial bytes.
 #pragma once
 
+#include <cstdint>
+
+// The table's file, relative to the current directory; tests point it
+// elsewhere.
+extern const char* highScoreFileName;
+
+inline constexpr int kHighScoreFileSize = 50;
+
+// Defaults (200 down to 20, "ZED"), then as much of the file as exists; a
+// short file leaves the defaults after its end. Nothing is validated.
 void LoadHighScores();
+
+// Writes the table as it is (also mid-entry) atomically. When the file exists
+// but cannot be written, or its folder cannot be, nothing is saved and
+// nothing is reported.
 void SaveHighScores();
+
+// Inserts frameTotals[9] if it reaches row 9 and starts its initials entry.
 void InsertHighScore();
+
+// The tick's initials step; acts only on the high-score screen while an entry
+// is in progress.
 void HandleInitialsEntry();
+
+// Ends the entry in progress and saves the table, so the new row survives a
+// crash or a killed process.
 void EndInitialsEntry();
+
+// The row's initials as they are drawn: a byte that has no glyph of its own
+// in the text (NUL, control or high-bit) shows as '?', so it can neither end
+// the row's text early nor draw a stray glyph.
+char PrintableInitial(char initial);
 
 void DrawHighScores();

@@ -1,7 +1,23 @@
 // Screen flow and the menu cursor, tick side: every screen change happens in
 // HandleEscape or HandleConfirm. Called by GameTick in the order it lists.
+//
+// Cursor units are world units on the plane 20 in front of the origin, offset
+// so that the world point (0, 0, 20) is (512, 384); x grows to the right, y
+// upward, the same at every display resolution.
 #pragma once
 
+#include <cstdint>
+
+// The cursor's clamp edges.
+inline constexpr float kCursorMinX = 496.8f, kCursorMaxX = 527.59f;
+inline constexpr float kCursorMinY = 372.5f, kCursorMaxY = 395.1f;
+
+// Win32 virtual-key codes the menus read.
+inline constexpr int kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27;
+inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+inline constexpr int kKeyM = 77;
+
+// Backdrop drift and ornament spin; menu screens only.
 void AnimateMenuScreens();
 
 // Consumes the pending mouse motion (the stand-in for reading the pointer and
@@ -9,11 +25,17 @@ void AnimateMenuScreens();
 // motion in pixels, positive for a move left and up.
 void ReadMenuCursor(float& motionX, float& motionY);
 
+// Right, Left, Up, Down: on the game screen they steer the bowler; on a menu
+// each key acts once per press (its latch holds it until a tick it is up).
 void HandleArrowKeys(float motionX, float motionY);
+
+// Highlights the item under the cursor and sets menuHover.
 void HitTestMenu();
 
 // showCursorReadout from the M key.
 void ReadCursorReadoutKey();
 
 void HandleEscape();
+
+// Enter, or a left click on the game screen or over a menu item.
 void HandleConfirm();
