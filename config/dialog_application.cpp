@@ -3,6 +3,10 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/message_box.h"
 
 namespace {
@@ -18,9 +22,22 @@ void ShowToolkitMessageBox(const char* text, const char* caption, MessageIcon ic
     fl_message("%s", text);
 }
 
+// The toolkit's fatal errors (no X display, mostly): one clear line, then exit
+// with failure; nothing has been written by then.
+void ReportFatalToolkitError(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::fputs("config: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+  va_end(args);
+  std::exit(1);
+}
+
 }  // namespace
 
 int RunDialogApplication(DialogApplication& application) {
+  Fl::fatal = ReportFatalToolkitError;
   Fl::scheme("gtk+");
   Fl::get_system_colors();
   FL_NORMAL_SIZE = kDialogFontPixels;
