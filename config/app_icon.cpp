@@ -16,7 +16,8 @@ uint32_t ReadLe(const uint8_t* p, int bytes) {
   return value;
 }
 
-// The image loader trusts its header; only plain, small, complete files reach it.
+// The image loader trusts its header; only plain, small, uncompressed images
+// reach it.
 bool BmpHeaderIsSound(const char* path) {
   uint8_t header[54];
   size_t size = 0;
@@ -28,12 +29,20 @@ bool BmpHeaderIsSound(const char* path) {
   const uint32_t bitsPerPixel = ReadLe(header + 28, 2);
   const uint32_t compression = ReadLe(header + 30, 4);
   if (infoSize < 40) return false;
-  if (width <= 0 || width > kMaxIconSide || height == 0 || height < -kMaxIconSide ||
-      height > kMaxIconSide)
-    return false;
-  if (bitsPerPixel != 24 && bitsPerPixel != 32 && bitsPerPixel != 8) return false;
-  // 0 plain; 3 bit fields, which only 32-bit images may use.
-  return compression == 0 || (compression == 3 && bitsPerPixel == 32);
+  // Bottom-up rows only: a negative height is refused rather than trusted.
+  if (width <= 0 || width > kMaxIconSide || height <= 0 || height > kMaxIconSide) return false;
+  switch (bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+      return compression == 0;
+    case 16:
+    case 32:
+      return compression == 0 || compression == 3;  // 3: bit fields
+    default:
+      return false;  // run-length and embedded formats never reach the loader
+  }
 }
 
 IconImage ToRgba(const Fl_RGB_Image& image) {

@@ -21,8 +21,9 @@ void PutLe(Bytes& out, uint32_t value, int bytes) {
 // A bottom-up 24-bit BMP of one colour, with the top-left pixel red.
 Bytes MakeBmp(int32_t width, int32_t height, uint32_t bitsPerPixel = 24, uint32_t compression = 0) {
   const int rowBytes = (width * 3 + 3) & ~3;
+  const int rows = height < 0 ? -height : height;
   Bytes out = {'B', 'M'};
-  PutLe(out, 54 + rowBytes * height, 4);
+  PutLe(out, static_cast<uint32_t>(54 + rowBytes * rows), 4);
   PutLe(out, 0, 4);
   PutLe(out, 54, 4);
   PutLe(out, 40, 4);
@@ -32,9 +33,9 @@ Bytes MakeBmp(int32_t width, int32_t height, uint32_t bitsPerPixel = 24, uint32_
   PutLe(out, bitsPerPixel, 2);
   PutLe(out, compression, 4);
   for (int i = 0; i < 5; ++i) PutLe(out, 0, 4);
-  for (int row = 0; row < height; ++row) {
+  for (int row = 0; row < rows; ++row) {
     for (int x = 0; x < width; ++x) {
-      const bool topLeft = row == height - 1 && x == 0;
+      const bool topLeft = row == rows - 1 && x == 0;
       out.push_back(topLeft ? 0 : 200);   // blue
       out.push_back(topLeft ? 0 : 100);   // green
       out.push_back(topLeft ? 255 : 10);  // red
@@ -84,6 +85,7 @@ TEST_F(AppIconTest, RefusesFilesItCannotTrust) {
       {"run-length encoded", MakeBmp(8, 8, 8, 1)},
       {"too wide", MakeBmp(4096, 1)},
       {"zero height", MakeBmp(16, 0)},
+      {"top-down rows", MakeBmp(16, -16)},
       {"odd depth", MakeBmp(16, 16, 7)},
   };
   for (const Case& c : cases) {

@@ -161,6 +161,11 @@ report=$(awk -v checks="$checks" '
 echo "$report" | sed 's/^/config_xvfb: /'
 if grep -q '^BAD' <<<"$report"; then fail "controls not where the template puts them"; fi
 
+if command -v xprop >/dev/null 2>&1; then
+  icons=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -c 'Icon (\(32 x 32\|16 x 16\))' || true)
+  [ "$icons" = 2 ] || fail "the window has no 32 x 32 and 16 x 16 icons"
+fi
+
 click_control 7 148 55 16  # "Compatability"
 kill -0 "$config_pid" 2>/dev/null || fail "a preset closed the dialog"
 [ -e "$game/Torvik.cfg" ] && fail "a preset wrote the file"
