@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,6 +37,16 @@ SDL_DisplayMode ChooseMode(const WindowRequest& request) {
   return wanted;
 }
 
+// With no display SDL falls back to drivers that show nothing (offscreen,
+// dummy): the game would run where no one can see or quit it. Only a user who
+// names such a driver in SDL_VIDEODRIVER gets one.
+bool ShowsNothing(const char* driver) {
+  if (!driver) return true;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || !std::strstr(asked, driver);
+}
+
 WindowOpenResult Fail() {
   lastError = SDL_GetError();
   if (context) SDL_GL_DeleteContext(context);
@@ -51,6 +62,11 @@ WindowOpenResult Fail() {
 WindowOpenResult OpenSdlWindow(const WindowRequest& request, int* width, int* height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     lastError = SDL_GetError();
+    return WindowOpenResult::NoVideo;
+  }
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    lastError = "no display found (is DISPLAY set?)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return WindowOpenResult::NoVideo;
   }
   SetGlAttributes(request.colourDepth);
