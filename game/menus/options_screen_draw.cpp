@@ -1,4 +1,20 @@
-#include "game/menus/options_screen.h"
+#include <cstdio>
 
-// Placeholder until this module lands.
-void DrawOptionsScreen() {}
+#include "game/menus/menu_drawing.h"
+#include "game/menus/options_screen.h"
+#include "game/render/render_state.h"
+#include "game/shell/asset_catalogue.h"
+
+void DrawOptionsScreen() {
+  const GameState& s = frameView;
+  DrawMenuHeading("Options Screen");
+  char row[64];
+  snprintf(row, sizeof row, "Pin Style : %s", OptionName(pinStyleNames, s.pinStyle));
+  DrawMenuItem(row, 0, 0, 3.25f, s.optionsRow == 0);
+  snprintf(row, sizeof row, "Lane Detail : %s", OptionName(laneDetailNames, s.laneDetail));
+  DrawMenuItem(row, 0, -2, 3.25f, s.optionsRow == 1);
+  DrawMenuItem("Done", 0, -18, 3.25f, s.optionsRow == 2);
+  DrawCursorReadout(-5);
+  DrawMenuCursor();
+  if (assets.optionsBackdropModel) DrawMenuBackdrop(*assets.optionsBackdropModel);
+}
