@@ -148,11 +148,21 @@ TEST(WholeGame, SameSeedAndScriptGiveTheSameGame) {
 BallPlan RandomPlan(std::mt19937& random) {
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   BallPlan plan;
-  plan.leftTicks = uniform(0, 1700);
-  plan.upTicks = uniform(0, 1100);
-  plan.aimTicks = uniform(1, 2500);
-  plan.powerTicks = uniform(1, 3000);
-  plan.wristTicks = uniform(1, 3000);
+  if (uniform(0, 1) == 0) {
+    // Anything at all: any stance, the meters stopped anywhere.
+    plan.leftTicks = uniform(0, 1700);
+    plan.upTicks = uniform(0, 1100);
+    plan.aimTicks = uniform(1, 2500);
+    plan.powerTicks = uniform(1, 3000);
+    plan.wristTicks = uniform(1, 3000);
+  } else {
+    // A bowler who means it: near the middle, aimed at the pocket.
+    plan.leftTicks = uniform(650, 1000);
+    plan.upTicks = uniform(0, 1040);
+    plan.aimTicks = uniform(460, 560);
+    plan.powerTicks = uniform(400, 1000);
+    plan.wristTicks = uniform(300, 600);
+  }
   if (uniform(0, 9) < 4) {
     plan.slowKey = '0' + uniform(1, 9);
     plan.slowFromTick = uniform(0, 4000);
