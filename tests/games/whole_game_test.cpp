@@ -322,3 +322,39 @@ TEST(BadInput, ConfirmsDuringTheApproachAndRollChangeNothingButTheArm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TickOrder, PointerIsNotReadDuringTheThrowAndItsTravelLandsAtTheNextBall) {
+  ResetToFreshGame(8);
+  GameDriver driver;
+  ASSERT_TRUE(driver.StartGameFromTitle()) << driver.failure();
+  // Throw, then move the mouse right during the approach and the roll: it
+  // neither moves the bowler nor is the pointer re-centred.
+  ASSERT_TRUE(driver.HoldUntil(39, [] { return game.ballHoldState == 1; })) << driver.failure();
+  ASSERT_TRUE(driver.HoldFor(37, 840)) << driver.failure();
+  for (int confirm = 0; confirm < 4; ++confirm) ASSERT_TRUE(driver.Press(kEnter) && driver.Wait(400));
+  ASSERT_EQ(game.approachActive, 1);
+  game.pendingMouseX += 300;
+  ASSERT_TRUE(driver.Wait(50)) << driver.failure();
+  EXPECT_EQ(game.pendingMouseX, 300);
+  game.pendingMouseX += 600;
+  ASSERT_TRUE(driver.WaitUntil([] { return game.approachActive == 0; })) << driver.failure();
+  // 900 pixels to the right, 135 units: applied in one motion on the set-up
+  // tick, the bowler jumps to the right edge and picks up the ball at once.
+  EXPECT_EQ(game.pendingMouseX, 0);
+  EXPECT_FLOAT_EQ(game.ballX, 21);
+  EXPECT_EQ(game.ballHoldState, 1);
+}
+
+TEST(TickOrder, SlowMotionChosenOnAMenuDoesNotCarryIntoTheNextGame) {
+  ResetToFreshGame(9);
+  GameDriver driver;
+  ASSERT_TRUE(driver.Press('1')) << driver.failure();
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 0.001f);
+  ASSERT_TRUE(driver.StartGameFromTitle()) << driver.failure();
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 1);
+  EXPECT_FLOAT_EQ(game.timeScale, 1);
+}
+
+}  // namespace
