@@ -19,17 +19,18 @@ SDL_AudioSpec deviceSpec{};
 std::vector<Cue> cues;
 
 // Owned by the audio callback; changed only under SDL_LockAudioDevice.
-const std::vector<uint8_t>* playing = nullptr;
+const Cue* playing = nullptr;
 size_t playPosition = 0;
 
 void FillAudio(void*, Uint8* stream, int length) {
   std::memset(stream, deviceSpec.silence, static_cast<size_t>(length));
   if (!playing) return;
-  const size_t left = playing->size() - playPosition;
+  const std::vector<uint8_t>& samples = playing->samples;
+  const size_t left = samples.size() - playPosition;
   const size_t count = left < static_cast<size_t>(length) ? left : static_cast<size_t>(length);
-  std::memcpy(stream, playing->data() + playPosition, count);
+  std::memcpy(stream, samples.data() + playPosition, count);
   playPosition += count;
-  if (playPosition >= playing->size()) playing = nullptr;
+  if (playPosition >= samples.size()) playing = nullptr;
 }
 
 std::vector<uint8_t> DecodeWav(const char* fileName) {
@@ -84,7 +85,7 @@ void PlayDecodedCue(const char* fileName) {
   for (const Cue& cue : cues) {
     if (cue.fileName != fileName) continue;
     SDL_LockAudioDevice(device);
-    playing = cue.samples.empty() ? nullptr : &cue.samples;
+    playing = cue.samples.empty() ? nullptr : &cue;
     playPosition = 0;
     SDL_UnlockAudioDevice(device);
     return;
@@ -98,4 +99,18 @@ void CloseCuePlayer() {
   playing = nullptr;
   cues.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+size_t CueSampleBytes(const char* fileName) {
+  for (const Cue& cue : cues)
+    if (fileName && cue.fileName == fileName) return cue.samples.size();
+  return 0;
+}
+
+const char* PlayingCueName() {
+  if (device == 0) return nullptr;
+  SDL_LockAudioDevice(device);
+  const char* name = playing ? playing->fileName.c_str() : nullptr;
+  SDL_UnlockAudioDevice(device);
+  return name;
 }

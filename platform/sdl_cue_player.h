@@ -3,6 +3,8 @@
 // cue cuts off the one playing.
 #pragma once
 
+#include <cstddef>
+
 // Opens the audio device and decodes the named WAV files (any PCM WAV SDL can
 // convert). A file that is missing or cannot be read or converted stays
 // silent. False when no audio device could be opened: every cue is silent.
@@ -13,3 +15,8 @@ bool OpenCuePlayer(const char* const* fileNames, int count);
 void PlayDecodedCue(const char* fileName);
 
 void CloseCuePlayer();
+
+// For tests and diagnostics: the decoded size of a cue (0 = silent or
+// unknown), and the name of the cue still playing (nullptr when none is).
+size_t CueSampleBytes(const char* fileName);
+const char* PlayingCueName();
