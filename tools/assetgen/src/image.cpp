@@ -1,0 +1,188 @@
+#include "image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "binary_out.h"
+
+Image::Image(int width, int height, Rgb fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+Rgb& Image::Wrap(int x, int y) {
+  x %= width_;
+  y %= height_;
+  if (x < 0) x += width_;
+  if (y < 0) y += height_;
+  return At(x, y);
+}
+
+void Image::Blend(int x, int y, Rgb colour, float alpha) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Rgb& p = At(x, y);
+  p = Mix(p, colour, Clamp01(alpha));
+}
+
+void Image::Paint(const std::function<Rgb(float, float)>& fn) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) At(x, y) = fn(x + 0.5f, y + 0.5f);
+}
+
+void Image::Map(const std::function<Rgb(Rgb, float, float)>& fn) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) At(x, y) = fn(At(x, y), x + 0.5f, y + 0.5f);
+}
+
+void Image::Shape(float x0, float y0, float x1, float y1, Rgb colour, float alpha,
+                  const std::function<float(float, float)>& distance, bool wrap) {
+  int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+  int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  if (!wrap) {
+    ix0 = std::max(ix0, 0);
+    iy0 = std::max(iy0, 0);
+    ix1 = std::min(ix1, width_);
+    iy1 = std::min(iy1, height_);
+  }
+  for (int y = iy0; y < iy1; ++y)
+    for (int x = ix0; x < ix1; ++x) {
+      float d = distance(x + 0.5f, y + 0.5f);
+      float cover = Clamp01(0.5f - d);
+      if (cover <= 0) continue;
+      Rgb& p = wrap ? Wrap(x, y) : At(x, y);
+      p = Mix(p, colour, cover * alpha);
+    }
+}
+
+void Image::Disc(float cx, float cy, float r, Rgb colour, float alpha, bool wrap) {
+  Shape(cx - r, cy - r, cx + r, cy + r, colour, alpha,
+        [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, wrap);
+}
+
+void Image::Ring(float cx, float cy, float r, float width, Rgb colour, float alpha) {
+  float outer = r + width / 2;
+  Shape(cx - outer, cy - outer, cx + outer, cy + outer, colour, alpha, [=](float x, float y) {
+    return std::fabs(std::hypot(x - cx, y - cy) - r) - width / 2;
+  });
+}
+
+void Image::Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha, float corner) {
+  float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  float hx = (x1 - x0) / 2 - corner, hy = (y1 - y0) / 2 - corner;
+  Shape(x0, y0, x1, y1, colour, alpha, [=](float x, float y) {
+    float dx = std::fabs(x - cx) - hx, dy = std::fabs(y - cy) - hy;
+    float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+    return outside + std::min(std::max(dx, dy), 0.0f) - corner;
+  });
+}
+
+void Image::Line(float ax, float ay, float bx, float by, float width, Rgb colour, float alpha,
+                 bool wrap) {
+  float h = width / 2;
+  Shape(std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h,
+        colour, alpha,
+        [=](float x, float y) {
+          float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+          float len2 = dx * dx + dy * dy;
+          float t = len2 > 0 ? Clamp01((px * dx + py * dy) / len2) : 0;
+          return std::hypot(px - dx * t, py - dy * t) - h;
+        },
+        wrap);
+}
+
+void Image::Polygon(const std::vector<std::pair<float, float>>& pts, Rgb colour, float alpha) {
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (auto& p : pts) {
+    minX = std::min(minX, p.first);
+    maxX = std::max(maxX, p.first);
+    minY = std::min(minY, p.second);
+    maxY = std::max(maxY, p.second);
+  }
+  auto inside = [&](float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      float xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  };
+  int x0 = std::max(0, static_cast<int>(minX)), x1 = std::min(width_, static_cast<int>(maxX) + 1);
+  int y0 = std::max(0, static_cast<int>(minY)), y1 = std::min(height_, static_cast<int>(maxY) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx)
+          if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
+      if (hits) Blend(x, y, colour, alpha * hits / 16.0f);
+    }
+}
+
+bool Image::WriteBmp(const std::string& path) const {
+  const int rowBytes = (width_ * 3 + 3) & ~3;
+  const uint32_t imageBytes = static_cast<uint32_t>(rowBytes) * height_;
+  BinaryOut out;
+  out.Bytes("BM", 2);
+  out.U32(14 + 40 + imageBytes);
+  out.U32(0);
+  out.U32(14 + 40);
+  out.U32(40);
+  out.I32(width_);
+  out.I32(height_);  // positive: bottom row first
+  out.U16(1);
+  out.U16(24);
+  out.U32(0);
+  out.U32(imageBytes);
+  out.I32(2835);
+  out.I32(2835);
+  out.U32(0);
+  out.U32(0);
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (int x = 0; x < width_; ++x) {
+      const Rgb& p = At(x, y);
+      out.U8(byte(p.z));
+      out.U8(byte(p.y));
+      out.U8(byte(p.x));
+    }
+    for (int pad = width_ * 3; pad < rowBytes; ++pad) out.U8(0);
+  }
+  return out.Save(path);
+}
+
+float Hash01(uint32_t a, uint32_t b, uint32_t c) {
+  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return (h >> 8) * (1.0f / 16777216.0f);
+}
+
+float Noise(float x, float y, int periodX, int periodY, uint32_t seed) {
+  float fx = std::floor(x), fy = std::floor(y);
+  float tx = x - fx, ty = y - fy;
+  tx = tx * tx * (3 - 2 * tx);
+  ty = ty * ty * (3 - 2 * ty);
+  auto cell = [&](int ix, int iy) {
+    if (periodX > 0) ix = ((ix % periodX) + periodX) % periodX;
+    if (periodY > 0) iy = ((iy % periodY) + periodY) % periodY;
+    return Hash01(static_cast<uint32_t>(ix), static_cast<uint32_t>(iy), seed);
+  };
+  int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  float a = cell(ix, iy), b = cell(ix + 1, iy), c = cell(ix, iy + 1), d = cell(ix + 1, iy + 1);
+  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+float Fbm(float x, float y, int periodX, int periodY, uint32_t seed, int octaves) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amp * Noise(x, y, periodX, periodY, seed + o * 101u);
+    norm += amp;
+    x *= 2;
+    y *= 2;
+    periodX *= 2;
+    periodY *= 2;
+    amp *= 0.5f;
+  }
+  return sum / norm;
+}

@@ -1,0 +1,51 @@
+// assetgen DATA_DIR: writes every model, texture and sound the game reads into
+// DATA_DIR (and DATA_DIR/sounds). The same bytes on every run: no clock, no
+// random device, fixed seeds and ordered containers only.
+// With --list it prints the written files, one a line, relative to DATA_DIR.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "output.h"
+
+int main(int argc, char** argv) {
+  bool list = false;
+  const char* dir = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--list") == 0)
+      list = true;
+    else
+      dir = argv[i];
+  }
+  if (!dir) {
+    std::fprintf(stderr, "usage: assetgen [--list] DATA_DIR\n");
+    return 2;
+  }
+  Output out;
+  out.dataDir = dir;
+  std::error_code error;
+  std::filesystem::create_directories(out.dataDir + "/sounds", error);
+
+  MakeLaneTextures(out);
+  MakeHallTextures(out);
+  MakeObjectTextures(out);
+  MakeMenuTextures(out);
+  MakeLaneModels(out);
+  MakeHallModels(out);
+  MakePinModels(out);
+  MakeBallModels(out);
+  MakeMachineModels(out);
+  MakeArmModels(out);
+  MakeAimModels(out);
+  MakeMenuModels(out);
+  MakeSounds(out);
+
+  if (list)
+    for (const std::string& f : out.files) std::printf("%s\n", f.c_str());
+  if (!out.ok) {
+    std::fprintf(stderr, "assetgen: some files could not be written\n");
+    return 1;
+  }
+  return 0;
+}

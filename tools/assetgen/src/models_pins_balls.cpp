@@ -1,0 +1,246 @@
+// Pins (standing pin, shadow outline, menu cursor) and the ball with its
+// finger holes, highlight and shadows.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "output.h"
+
+namespace {
+
+std::vector<std::pair<float, float>> ScaledProfile(float scale, int every) {
+  auto full = PinProfile();
+  std::vector<std::pair<float, float>> out;
+  for (size_t i = 0; i < full.size(); ++i)
+    if (i % every == 0 || i + 1 == full.size())
+      out.emplace_back(full[i].first * scale, full[i].second * scale);
+  return out;
+}
+
+Material PinMaterial(float emission) {
+  return MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 1.0f, 0.75f, 0.9f, 70, emission);
+}
+
+// ---- Ball with finger holes -------------------------------------------------
+
+constexpr float kBallRadius = 4;
+
+struct Hole {
+  Vec3 axis;  // unit direction from the ball centre
+  float radius, depth;
+};
+
+// The grip faces the wrist, which is 2 above and 4 behind (+z) the ball centre.
+std::vector<Hole> BallHoles() {
+  auto dir = [](float elevationDeg, float azimuthDeg) {
+    float e = elevationDeg * kPi / 180, a = azimuthDeg * kPi / 180;
+    return V(std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a));
+  };
+  return {{dir(40, -9), 0.42f, 1.7f}, {dir(40, 9), 0.42f, 1.7f}, {dir(-10, 0), 0.5f, 2.0f}};
+}
+
+struct BallVertex {
+  Vec3 p;
+  float s, v;
+};
+
+BallVertex Mid(const BallVertex& a, const BallVertex& b, float t) {
+  return {Lerp(a.p, b.p, t), a.s + (b.s - a.s) * t, a.v + (b.v - a.v) * t};
+}
+
+class BallBuilder {
+ public:
+  BallBuilder(Mesh& mesh, std::vector<Hole> holes) : mesh_(mesh), holes_(std::move(holes)) {
+    rims_.resize(holes_.size());
+  }
+
+  void AddSphereTriangle(BallVertex a, BallVertex b, BallVertex c, int refine) {
+    // Refine near a hole so its rim comes out round.
+    Vec3 centre = Normalize(a.p + b.p + c.p);
+    bool near = false;
+    for (const Hole& h : holes_) {
+      float angle = std::acos(std::clamp(Dot(centre, h.axis), -1.0f, 1.0f));
+      if (angle < std::asin(h.radius / kBallRadius) + 0.12f) near = true;
+    }
+    if (near && refine > 0) {
+      BallVertex ab = OnSphere(Mid(a, b, 0.5f)), bc = OnSphere(Mid(b, c, 0.5f)),
+                 ca = OnSphere(Mid(c, a, 0.5f));
+      AddSphereTriangle(a, ab, ca, refine - 1);
+      AddSphereTriangle(ab, b, bc, refine - 1);
+      AddSphereTriangle(ca, bc, c, refine - 1);
+      AddSphereTriangle(ab, bc, ca, refine - 1);
+      return;
+    }
+    std::vector<BallVertex> poly = {a, b, c};
+    for (size_t h = 0; h < holes_.size() && poly.size() >= 3; ++h) poly = Clip(poly, h);
+    for (size_t i = 1; i + 1 < poly.size(); ++i) Emit(poly[0], poly[i], poly[i + 1]);
+  }
+
+  // Walls and floors of the holes, dark from the picture's bottom band.
+  void AddHoleInsides() {
+    const float band = (kBallSurfaceV + 1) / 2;
+    for (size_t h = 0; h < holes_.size(); ++h) {
+      const Hole& hole = holes_[h];
+      std::vector<std::pair<float, Vec3>> ring(rims_[h].begin(), rims_[h].end());
+      std::sort(ring.begin(), ring.end(),
+                [](const auto& x, const auto& y) { return x.first < y.first; });
+      Vec3 bottomCentre = hole.axis * (RimDistance(hole) - hole.depth);
+      for (size_t i = 0; i < ring.size(); ++i) {
+        Vec3 top0 = ring[i].second, top1 = ring[(i + 1) % ring.size()].second;
+        Vec3 bot0 = top0 - hole.axis * hole.depth, bot1 = top1 - hole.axis * hole.depth;
+        Vec3 n0 = Normalize(hole.axis * Dot(top0, hole.axis) - top0);
+        Vec3 n1 = Normalize(hole.axis * Dot(top1, hole.axis) - top1);
+        mesh_.Quad(Corner{top0, n0, 0.2f, kBallSurfaceV + 0.01f},
+                   Corner{top1, n1, 0.3f, kBallSurfaceV + 0.01f}, Corner{bot1, n1, 0.3f, band},
+                   Corner{bot0, n0, 0.2f, band});
+        mesh_.Tri(Corner{bottomCentre, hole.axis, 0.5f, 0.99f},
+                  Corner{bot1, hole.axis, 0.5f, 0.99f}, Corner{bot0, hole.axis, 0.5f, 0.99f});
+      }
+    }
+  }
+
+ private:
+  static BallVertex OnSphere(BallVertex v) {
+    v.p = Normalize(v.p) * kBallRadius;
+    return v;
+  }
+  static float RimDistance(const Hole& h) {
+    return std::sqrt(kBallRadius * kBallRadius - h.radius * h.radius);
+  }
+  // Positive inside the hole's opening.
+  float Inside(const BallVertex& v, const Hole& h) const {
+    return Dot(v.p, h.axis) - RimDistance(h);
+  }
+
+  std::vector<BallVertex> Clip(const std::vector<BallVertex>& poly, size_t h) {
+    const Hole& hole = holes_[h];
+    std::vector<BallVertex> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const BallVertex& a = poly[i];
+      const BallVertex& b = poly[(i + 1) % poly.size()];
+      float fa = Inside(a, hole), fb = Inside(b, hole);
+      if (fa <= 0) out.push_back(a);
+      if ((fa <= 0) != (fb <= 0)) out.push_back(RimPoint(a, b, h));
+    }
+    return out;
+  }
+
+  // Where an edge crosses the rim, snapped onto the exact rim circle. The
+  // edge's ends are taken in a fixed order so both triangles sharing the edge
+  // get the same point.
+  BallVertex RimPoint(BallVertex a, BallVertex b, size_t h) {
+    const Hole& hole = holes_[h];
+    if (std::make_tuple(b.p.x, b.p.y, b.p.z) < std::make_tuple(a.p.x, a.p.y, a.p.z)) std::swap(a, b);
+    float fa = Inside(a, hole), fb = Inside(b, hole);
+    BallVertex m = Mid(a, b, fa / (fa - fb));
+    Vec3 radial = m.p - hole.axis * Dot(m.p, hole.axis);
+    Vec3 rim = hole.axis * RimDistance(hole) + Normalize(radial) * hole.radius;
+    m.p = rim;
+    Vec3 u = Normalize(Cross(hole.axis, std::fabs(hole.axis.y) < 0.9f ? V(0, 1, 0) : V(1, 0, 0)));
+    Vec3 w = Cross(hole.axis, u);
+    float angle = std::atan2(Dot(radial, w), Dot(radial, u));
+    rims_[h][angle] = rim;
+    return m;
+  }
+
+  void Emit(const BallVertex& a, const BallVertex& b, const BallVertex& c) {
+    auto corner = [](const BallVertex& v) { return Corner{v.p, Normalize(v.p), v.s, v.v}; };
+    mesh_.Tri(corner(a), corner(b), corner(c));
+  }
+
+  Mesh& mesh_;
+  std::vector<Hole> holes_;
+  std::vector<std::map<float, Vec3>> rims_;
+};
+
+void MakeBall(Output& out) {
+  Mesh m;
+  m.BeginGroup("ball", m.AddMaterial(MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.9f, 0.8f,
+                                                  1.0f, 100, 0.06f)));
+  BallBuilder builder(m, BallHoles());
+  const int around = 48, rows = 24;
+  auto grid = [&](int i, int j) {
+    float u = static_cast<float>(i) / around, t = static_cast<float>(j) / rows;
+    float a = u * 2 * kPi + kPi, polar = t * kPi;  // seam away from the holes, at -z
+    Vec3 p = V(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a)) *
+             kBallRadius;
+    return BallVertex{p, u, t * kBallSurfaceV};
+  };
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < around; ++i) {
+      BallVertex a = grid(i, j), b = grid(i + 1, j), c = grid(i + 1, j + 1), d = grid(i, j + 1);
+      if (j > 0) builder.AddSphereTriangle(a, b, c, 2);
+      if (j < rows - 1) builder.AddSphereTriangle(a, c, d, 2);
+    }
+  builder.AddHoleInsides();
+  out.Model("Ball.ms3d", m);
+}
+
+void MakeBallExtras(Output& out) {
+  {  // Highlight: a cap just outside the ball's front half, mapped flat.
+    Mesh m;
+    Material glow = MakeMaterial("shine", "ballshine.bmp", V(1, 1, 1), 0, 0, 0, 0, 1);
+    glow.diffuse[3] = 0.85f;
+    m.BeginGroup("shine", m.AddMaterial(glow));
+    const float r = 4.12f;
+    m.Surface(24, 8, [&](float u, float v) {
+      float a = u * 2 * kPi, polar = v * kPi / 2;
+      Vec3 n = V(std::sin(polar) * std::cos(a), std::sin(polar) * std::sin(a), std::cos(polar));
+      Vec3 p = n * r;
+      return Corner{p, n, 0.5f + p.x / (2 * r), 0.5f - p.y / (2 * r)};
+    });
+    out.Model("BallShine.ms3d", m);
+  }
+  {  // Shadow under the ball on the lane plane.
+    Mesh m;
+    m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("shadow", "", V(0, 0, 0), 1, 1)));
+    m.Surface(24, 1, [](float u, float v) {
+      float a = u * 2 * kPi;
+      return Corner{V(3.6f * v * std::sin(a), 0.1f, 3.6f * v * std::cos(a)), V(0, 1, 0), u, v};
+    });
+    out.Model("BallShadow.ms3d", m);
+  }
+  {  // Shadow on the bottom of the gutter channel (origin on the channel's
+     // centre line at the lane's height; the channel bottom is 4 lower).
+    Mesh m;
+    m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("gutter shadow", "", V(0, 0, 0), 1, 1)));
+    const float r = (4.5f * 4.5f + 16) / 8, cy = r - 4;
+    m.Surface(24, 2, [&](float u, float v) {
+      float a = u * 2 * kPi;
+      float x = 2.8f * v * std::sin(a), z = 3.6f * v * std::cos(a);
+      float y = cy - std::sqrt(r * r - x * x) - 0.2f + 0.15f;
+      Vec3 n = Normalize(V(-x, cy - y, 0));
+      return Corner{V(x, y, z), n, u, v};
+    });
+    out.Model("GutterShadow.ms3d", m);
+  }
+}
+
+}  // namespace
+
+void MakePinModels(Output& out) {
+  {
+    Mesh m;
+    m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.05f)));
+    m.Lathe(V(0, -7.5f, 0), PinProfile(), 24, 0.5f, 1.5f);
+    out.Model("Pin.ms3d", m);
+  }
+  {  // Fewer sides: only its flattened outline is ever seen.
+    Mesh m;
+    m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("pin shadow", "", V(0, 0, 0), 1, 1)));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 12);
+    out.Model("PinShadow.ms3d", m);
+  }
+  {  // Menu cursor: a pin 2 tall hanging from its tip at the origin, the point
+     // that the cursor position names.
+    Mesh m;
+    m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.25f)));
+    m.Lathe(V(0, -2, 0), ScaledProfile(2.0f / 15, 1), 16, 0.5f, 1.5f);
+    out.Model("MousePin.ms3d", m);
+  }
+}
+
+void MakeBallModels(Output& out) {
+  MakeBall(out);
+  MakeBallExtras(out);
+}

@@ -1,0 +1,158 @@
+// The lane's own pictures: maple and pine boards with their markings baked in
+// (the depth buffer cannot keep thin decals apart from the boards far down the
+// lane), the gutters and the floor beside the lane.
+#include <cmath>
+
+#include "output.h"
+#include "textures_common.h"
+
+namespace {
+
+constexpr float kBoard = 42.0f / 39.0f;  // 39 boards across the lane
+
+// Boards running along the picture's height. `alongInches` is the length the
+// picture covers; `period` makes the grain repeat seamlessly in v.
+void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grain,
+                 uint32_t seed, bool periodic) {
+  Image& img = c.image;
+  const float across = c.x1 - c.x0;
+  const float along = c.z1 - c.z0;
+  const int alongCells = std::max(1, static_cast<int>(along / 6));
+  img.Paint([&](float px, float py) {
+    float xIn = px / img.Width() * across;  // inches from the left edge
+    float board = std::floor(xIn / kBoard);
+    float inBoard = xIn / kBoard - board;
+    uint32_t b = static_cast<uint32_t>(board + 1000);
+    float tone = Hash01(b, seed) - 0.5f;
+    Rgb base = Mix(light, dark, Clamp01(0.5f + tone * variation * 2));
+    // Grain: fine streaks along the board, each board its own.
+    float v = py / img.Height();
+    float streak = Fbm(inBoard * 5 + board * 7.3f, v * alongCells, 0,
+                       periodic ? alongCells : 0, seed + b * 13u, 4);
+    float fine = Noise(px * 0.9f, v * alongCells * 8, 0, periodic ? alongCells * 8 : 0,
+                       seed + 77u);
+    float g = (streak - 0.5f) * 2.2f + (fine - 0.5f) * 0.6f;
+    Rgb col = base * (1 + grain * g);
+    // Dark glue line between boards.
+    float edgePx = std::min(inBoard, 1 - inBoard) * kBoard * img.Width() / across;
+    col = col * (0.78f + 0.22f * SmoothStep(0.0f, 0.9f, edgePx));
+    return col;
+  });
+}
+
+void PaintArrow(LaneCanvas& c, float x, float tipZ, Rgb colour) {
+  const float len = 7.0f, half = 0.55f;
+  c.Polygon({{x, tipZ}, {x + half, tipZ + len}, {x, tipZ + len - 1.2f}, {x - half, tipZ + len}},
+            colour, 0.92f);
+}
+
+float BoardCentre(int boardFromRight) { return 21.0f - (boardFromRight - 0.5f) * kBoard; }
+
+}  // namespace
+
+void MakeLaneTextures(Output& out) {
+  const Rgb mapleLight = Hex(0xF3D7A6), mapleDark = Hex(0xDDB47A);
+  const Rgb pineLight = Hex(0xE2B066), pineDark = Hex(0xC48A45);
+  const Rgb marking = Hex(0x3A1E10);
+
+  {  // Pin deck, x -21..21, z -38..46: maple with the ten spot marks.
+    Image img(256, 512);
+    LaneCanvas c{img, -21, 21, -38, 46};
+    PaintBoards(c, mapleLight * 1.03f, mapleLight * 0.95f, 0.6f, 0.05f, 11, false);
+    const float spots[10][2] = {{0, 0},     {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
+                                {12, -16},  {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
+    for (auto& s : spots) {
+      c.Circle(s[0], s[1], 1.15f, marking, 0.8f);
+      c.Circle(s[0], s[1], 0.7f, mapleLight, 0.9f);
+    }
+    // A faint glow of the lights over the deck.
+    img.Map([&](Rgb p, float, float py) {
+      float z = c.z0 + py / img.Height() * (c.z1 - c.z0);
+      return p * (1 + 0.06f * SmoothStep(30, -20, z));
+    });
+    out.Texture("lanedeck.bmp", img);
+  }
+  {  // Middle stretch, pine, repeating along the lane.
+    Image img(256, 256);
+    LaneCanvas c{img, -21, 21, 0, 69};
+    PaintBoards(c, pineLight, pineDark, 0.8f, 0.09f, 23, true);
+    out.Texture("lanepine.bmp", img);
+  }
+  {  // The heads, z 566..766: the pine-maple joint, the arrows and the dots.
+    Image img(256, 1024);
+    LaneCanvas c{img, -21, 21, 566, 766};
+    PaintBoards(c, mapleLight, mapleDark, 0.6f, 0.05f, 37, false);
+    // Staggered board ends where the pine gives way to maple.
+    Image pine(256, 256);
+    LaneCanvas pc{pine, -21, 21, 0, 69};
+    PaintBoards(pc, pineLight, pineDark, 0.8f, 0.09f, 23, true);
+    for (int b = 0; b < 39; ++b) {
+      float endZ = 566 + 2 + 9 * Hash01(b, 991);
+      float x0 = (b * kBoard) / 42 * 256, x1 = ((b + 1) * kBoard) / 42 * 256;
+      for (int y = 0; y < c.Py(endZ); ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(x1) && x < 256; ++x)
+          img.At(x, y) = pine.At(x, y % 256);
+      img.Box(x0, c.Py(endZ) - 0.6f, x1, c.Py(endZ) + 0.6f, marking, 0.35f);
+    }
+    // Seven arrows, the middle one farthest down the lane.
+    for (int k = 0; k < 7; ++k) {
+      int board = 5 + 5 * k;
+      int step = std::abs(k - 3);
+      PaintArrow(c, BoardCentre(board), 576 + 6 * step, marking);
+    }
+    // Range-finder dots seven feet past the foul line.
+    for (int board : {3, 5, 8, 11, 14, 26, 29, 32, 35, 37})
+      c.Circle(BoardCentre(board), 682, 0.5f, marking, 0.9f);
+    // Guide dots just before the foul line.
+    for (int board : {3, 5, 8, 11, 14, 20, 26, 29, 32, 35, 37})
+      c.Circle(BoardCentre(board), 760, 0.45f, marking, 0.9f);
+    out.Texture("laneheads.bmp", img);
+  }
+  {  // Approach, x -30..30, z 767..1111, with the stance dots.
+    Image img(256, 1024);
+    LaneCanvas c{img, -30, 30, 767, 1111};
+    PaintBoards(c, mapleLight * 1.02f, mapleDark, 0.55f, 0.05f, 41, false);
+    auto dotRow = [&](float z, float r) {
+      for (int board : {3, 5, 10, 15, 20, 25, 30, 35, 37}) {
+        float x = BoardCentre(board);
+        c.Circle(x, z, r, marking, 0.9f);
+      }
+    };
+    dotRow(772, 0.45f);
+    dotRow(880, 0.6f);
+    dotRow(926, 0.6f);
+    out.Texture("laneapproach.bmp", img);
+  }
+  {  // Gutter channel: dark, with a sheen along its bottom. s across, v along.
+    Image img(64, 256);
+    img.Paint([](float px, float py) {
+      float s = px / 64;
+      float sheen = std::exp(-std::pow((s - 0.5f) / 0.12f, 2.0f));
+      float n = Noise(px * 0.5f, py / 256 * 24, 0, 24, 5);
+      return Mix(Hex(0x1D2228), Hex(0x4A5560), 0.5f * sheen) * (0.92f + 0.16f * n);
+    });
+    out.Texture("gutter.bmp", img);
+  }
+  {  // Capping between the lanes: dark teal laminate with a pinstripe.
+    Image img(128, 128);
+    img.Paint([](float px, float py) {
+      float n = Fbm(px / 16, py / 16, 8, 8, 9, 3);
+      return Hex(0x1F4A58) * (0.85f + 0.3f * n);
+    });
+    img.Box(0, 60, 128, 64, Hex(0xE0B040), 0.9f);
+    out.Texture("capping.bmp", img);
+  }
+  {  // Floor beside the approach: a patterned carpet.
+    Image img(128, 128, Hex(0x1A1440));
+    img.Map([](Rgb p, float px, float py) {
+      return p * (0.85f + 0.3f * Fbm(px / 8, py / 8, 16, 16, 19, 3));
+    });
+    for (int k = 0; k < 10; ++k) {
+      float x = Hash01(k, 1) * 128, y = Hash01(k, 2) * 128;
+      Rgb colour = k % 3 == 0 ? Hex(0xFF3D7F) : (k % 3 == 1 ? Hex(0x3DD6FF) : Hex(0xFFD23D));
+      img.Disc(x, y, 3 + 3 * Hash01(k, 3), colour, 0.8f, true);
+      img.Line(x - 8, y + 8, x + 8, y - 8, 1.5f, colour, 0.7f, true);
+    }
+    out.Texture("carpet.bmp", img);
+  }
+}
