@@ -94,7 +94,9 @@ WindowOpenResult OpenSdlWindow(const WindowRequest& request, int* width, int* he
   if (request.fullScreen) SDL_ShowCursor(SDL_DISABLE);
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
-  SDL_SetRelativeMouseMode(SDL_TRUE);
+  // The pointer is the game's only while the window has the focus (the event
+  // pump takes it on FocusGained and gives it back on FocusLost).
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) SDL_SetRelativeMouseMode(SDL_TRUE);
   SDL_GL_GetDrawableSize(window, width, height);
   return WindowOpenResult::Opened;
 }
