@@ -17,9 +17,12 @@ constexpr int kRight = 39;
 
 bool Finite(float v) { return std::isfinite(v); }
 
-// A pin that hops while over the pit rises above the deck level for a moment:
-// pitDepth is clamped only from below.
-constexpr float kHopOverPit = 10;
+// A pin that hops while over the pit rises above the deck level: pitDepth is
+// clamped only from below. If it slides back over the deck during the hop it
+// keeps that positive pitDepth (neither the fall nor the pit edge acts on it)
+// until the sweeper pushes it back; the bound is the highest hop,
+// vz^2 / (2 x 0.0005) for the largest vz a pin contact gives.
+constexpr float kHopOverPit = 50;
 
 // Collects fault descriptions; builds text only when something is wrong, so
 // the check stays cheap enough to run after every tick.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -197,6 +198,8 @@ TEST(WholeGame, SoakOfRandomPlayersAgreesWithTheReferenceScorer) {
       ADD_FAILURE() << "game " << g;
       return;
     }
+    // The oil wears and carries down game after game but stays a sane amount.
+    for (float oil : game.laneOil) ASSERT_TRUE(oil >= 0 && oil < 5) << "game " << g << ": oil " << oil;
     lowest = std::min<int>(lowest, game.frameTotals[9]);
     highest = std::max<int>(highest, game.frameTotals[9]);
     for (int16_t mark : game.ballMarks) strikes += mark == 11;
@@ -263,31 +266,74 @@ TEST(BadInput, EscapeInEveryPhaseLeavesTheGameConsistentAndANewGameStartsClean) 
   ExpectCleanNewGame();
 }
 
-TEST(BadInput, MashingEveryKeyAndHugeMouseMotionKeepTheGameConsistent) {
-  ResetToFreshGame(2024);
-  std::mt19937 random(2024);
-  GameDriver driver;
-  ASSERT_TRUE(driver.StartGameFromTitle()) << driver.failure();
-  auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
-  driver.beforeTick = [&](long) {
-    for (int key = 0; key < 256; ++key) {
-      if (chance(3)) game.keyDown[key] = game.keyDown[key] ? 0 : 1;
+// Random input for the mashing tests: keys flicker, the mouse jumps
+// thousands of pixels, clicks arrive on any tick.
+class Masher {
+ public:
+  explicit Masher(uint32_t seed) : random_(seed) {}
+
+  bool Chance(int perMillion) { return Uniform(0, 999999) < perMillion; }
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+  void Toggle(int key) { game.keyDown[key] = game.keyDown[key] ? 0 : 1; }
+  // Pressed with one chance per tick while up, released with another.
+  void Flicker(int key, int pressPerMillion, int releasePerMillion) {
+    if (Chance(game.keyDown[key] ? releasePerMillion : pressPerMillion)) Toggle(key);
+  }
+
+  void MashMouseAndClicks(int perMillion = 50000) {
+    if (Chance(perMillion)) game.leftButtonClicked = 1;
+    if (Chance(perMillion)) game.rightButtonClicked = 1;
+    if (Chance(perMillion)) {
+      game.pendingMouseX += Uniform(-20000, 20000);
+      game.pendingMouseY += Uniform(-20000, 20000);
     }
-    for (int digit = '0'; digit <= '9'; ++digit) game.keyDown[digit] = chance(50);
-    if (chance(2)) game.keyDown[kEscape] = 1;
-    if (chance(5)) game.leftButtonClicked = 1;
-    if (chance(5)) game.rightButtonClicked = 1;
-    if (chance(10)) {
-      game.pendingMouseX += std::uniform_int_distribution<int>(-20000, 20000)(random);
-      game.pendingMouseY += std::uniform_int_distribution<int>(-20000, 20000)(random);
+    game.lastKeyCode = static_cast<uint8_t>(Uniform(0, 255));
+  }
+
+  // Anything at all, on any screen: about eight of the 256 keys change on
+  // every tick.
+  void MashEverything() {
+    for (int i = 0; i < 8; ++i) Toggle(Uniform(0, 255));
+    Toggle(Uniform('0', '9'));
+    MashMouseAndClicks();
+  }
+
+  // The game's own keys, with a rare Escape; off the game screen the player
+  // heads straight back into a new game.
+  void MashTheGame() {
+    if (game.screenMode != InGame) {
+      std::memset(game.keyDown, 0, sizeof game.keyDown);
+      game.cursorX = 512;
+      game.cursorY = 384;
+      game.titleChoice = 0;
+      game.ballMenuChoice = 1;
+      enterDown_ = !enterDown_;
+      game.keyDown[kEnter] = enterDown_;
+      return;
     }
-    game.lastKeyCode = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
-    // Keep the mashing mostly on the game screen: back in whenever it left.
-    if (game.screenMode != InGame && chance(1)) {
-      game.keyDown[kEnter] = 1;
-    }
-  };
-  ASSERT_TRUE(driver.Wait(60000)) << driver.failure();
+    static constexpr int kGameKeys[] = {37, 38, 39, 40, 'Q', 'O', 'P', 'M'};
+    for (int key : kGameKeys) Flicker(key, 40000, 40000);
+    // Confirms a few hundred ticks apart, so some throws are aimed.
+    Flicker(kEnter, 2000, 50000);
+    // Slow motion now and then, mostly mild.
+    for (int digit = '0'; digit <= '9'; ++digit) Flicker(digit, digit <= '3' ? 50 : 500, 10000);
+    if (Chance(5000)) Toggle(Uniform(0, 255));
+    game.keyDown[kEscape] = Chance(20);
+    MashMouseAndClicks(1000);
+  }
+
+ private:
+  std::mt19937 random_;
+  bool enterDown_ = false;
+};
+
+// 200000 ticks, or QUORVEX_MASH_TICKS for a long run.
+long MashTicks() {
+  if (const char* ticks = std::getenv("QUORVEX_MASH_TICKS")) return std::max(1000L, std::atol(ticks));
+  return 200000;
+}
+
+void ExpectANewGameStartsCleanAndPlays(GameDriver& driver) {
   driver.beforeTick = nullptr;
   ASSERT_TRUE(driver.ReturnToTitle()) << driver.failure();
   // The player points back at the menus' first items: the mashing may have
@@ -304,6 +350,34 @@ TEST(BadInput, MashingEveryKeyAndHugeMouseMotionKeepTheGameConsistent) {
   plan.leftTicks = 840;
   ASSERT_TRUE(driver.BowlBall(plan)) << driver.failure();
   EXPECT_NE(game.ballMarks[0], -1) << "the first ball of the new game is scored";
+}
+
+TEST(BadInput, MashingEveryKeyAndHugeMouseMotionKeepTheGameConsistent) {
+  ResetToFreshGame(2024);
+  Masher masher(2024);
+  GameDriver driver;
+  ASSERT_TRUE(driver.StartGameFromTitle()) << driver.failure();
+  driver.beforeTick = [&](long) { masher.MashEverything(); };
+  ASSERT_TRUE(driver.Wait(30000)) << driver.failure();
+  ExpectANewGameStartsCleanAndPlays(driver);
+}
+
+TEST(BadInput, MashingTheGameKeysThroughManyBallsKeepsTheGameConsistent) {
+  ResetToFreshGame(31);
+  Masher masher(31);
+  GameDriver driver;
+  ASSERT_TRUE(driver.StartGameFromTitle()) << driver.failure();
+  long thrown = 0;
+  long amongPins = 0;
+  driver.beforeTick = [&](long) {
+    masher.MashTheGame();
+    thrown += game.approachActive;
+    amongPins += game.pinHitSounded;
+  };
+  ASSERT_TRUE(driver.Wait(MashTicks())) << driver.failure();
+  EXPECT_GT(thrown, 20000) << "the mashing throws balls";
+  EXPECT_GT(amongPins, 1000) << "and some of them reach the pins";
+  ExpectANewGameStartsCleanAndPlays(driver);
 }
 
 TEST(BadInput, ConfirmsDuringTheApproachAndRollChangeNothingButTheArm) {
