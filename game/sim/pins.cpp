@@ -124,7 +124,13 @@ float PushAlong(Pin& pin, float ballY, float s) {
   return 0;
 }
 
-float Distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+// Whether the distance sqrt(dx² + dy²) is below `reach`. The square is tested
+// first only to skip the root: reach² is exact for the reaches used here, so
+// the result is the root's.
+bool Within(float dx, float dy, float reach) {
+  float squared = dx * dx + dy * dy;
+  return squared < reach * reach && std::sqrt(squared) < reach;
+}
 
 void CountFirstTouch(Pin& pin) {
   if (pin.knocked == 0) game.pinsKnocked += 1;
@@ -139,14 +145,36 @@ struct Point {
   float oy;
 };
 
-// Collision point k (0, 1, 2) of a pin: 6 apart along a lying pin's axis,
-// all at the centre of an upright one.
-Point AxisPoint(const Pin& pin, int k) {
-  float c = static_cast<float>(1 - k);
-  float lean = c * 6.0f * std::sin(pin.tilt / kDegreesPerRadian);
-  float dir = pin.leanDir / kDegreesPerRadian;
-  float ox = lean * std::sin(dir);
-  float oy = lean * std::cos(dir);
+// Offsets of a pin's collision points k = 0, 1, 2 from its centre: 6 apart
+// along a lying pin's axis, all at the centre of an upright one. A pass of
+// CollidePins changes no tilt or lean direction, so they are worked out once
+// per pass; the points follow the centres as contacts move them.
+struct AxisOffsets {
+  float ox[3];
+  float oy[3];
+};
+
+using PassOffsets = AxisOffsets[10];
+
+void ComputeAxisOffsets(PassOffsets& offsets) {
+  for (int i = 0; i < 10; ++i) {
+    const Pin& pin = game.pins[i];
+    float lean = std::sin(pin.tilt / kDegreesPerRadian);
+    float dir = pin.leanDir / kDegreesPerRadian;
+    float across = std::sin(dir);
+    float along = std::cos(dir);
+    for (int k = 0; k < 3; ++k) {
+      float reach = static_cast<float>(1 - k) * 6.0f * lean;
+      offsets[i].ox[k] = reach * across;
+      offsets[i].oy[k] = reach * along;
+    }
+  }
+}
+
+Point AxisPoint(const PassOffsets& offsets, int i, int k) {
+  const Pin& pin = game.pins[i];
+  float ox = offsets[i].ox[k];
+  float oy = offsets[i].oy[k];
   return {pin.x + ox, pin.y + oy, ox, oy};
 }
 
@@ -182,12 +210,12 @@ void StrikePin(Pin& a, Pin& b, Point pa, Point pb) {
 }
 
 // A knocked pin's point against every point of every other pin in play.
-void StrikeFromPoint(int i, Point pi) {
+void StrikeFromPoint(const PassOffsets& offsets, int i, Point pi) {
   for (int j = 0; j < 10; ++j) {
     if (j == i || game.pins[j].inPlay != 1) continue;
     for (int m = 0; m < 3; ++m) {
-      Point pj = AxisPoint(game.pins[j], m);
-      if (Distance(pi.x - pj.x, pi.y - pj.y) < kPinPinReach) {
+      Point pj = AxisPoint(offsets, j, m);
+      if (Within(pi.x - pj.x, pi.y - pj.y, kPinPinReach)) {
         StrikePin(game.pins[i], game.pins[j], pi, pj);
       }
     }
@@ -275,7 +303,7 @@ void CollideBallWithPins() {
   int touched = 0;
   for (Pin& pin : game.pins) {
     if (pin.inPlay != 1) continue;
-    if (!(Distance(ballX - pin.x, ballY - pin.y) < kBallPinReach)) continue;
+    if (!Within(ballX - pin.x, ballY - pin.y, kBallPinReach)) continue;
     pin.vx = 0;
     pin.vy = 0;
     touched += 1;
@@ -299,11 +327,13 @@ void CollideBallWithPins() {
 // earlier contacts of the same pass left them, except that pin i's point is
 // taken once per k.
 void CollidePins() {
+  PassOffsets offsets;
+  ComputeAxisOffsets(offsets);
   for (int i = 0; i < 10; ++i) {
     for (int k = 0; k < 3; ++k) {
-      Point pi = AxisPoint(game.pins[i], k);
+      Point pi = AxisPoint(offsets, i, k);
       if (game.pins[i].inPlay != 1 || game.pins[i].knocked != 1) continue;
-      StrikeFromPoint(i, pi);
+      StrikeFromPoint(offsets, i, pi);
     }
   }
 }
