@@ -44,7 +44,7 @@ void MakeAimAids(Output& out) {
   {
     Mesh m;
     m.BeginGroup("shaft", m.AddMaterial(Glow("aim", "aimarrow.bmp", V(1, 1, 1), 0.7f)));
-    m.Rect(V(-0.6f, kAidHeight, -1), V(1.2f, 0, 0), V(0, 0, 1), V(0, 1, 0), 1, 8);
+    m.Rect(V(-1.1f, kAidHeight, -1), V(2.2f, 0, 0), V(0, 0, 1), V(0, 1, 0), 1, 8);
     out.Model("AimArrow.ms3d", m);
   }
   {
@@ -95,11 +95,11 @@ void MakeAimAids(Output& out) {
 // Dry (deep blue) to heavily oiled (red-white): drawn untextured, so the
 // material alone gives the colour.
 void MakeOilSquares(Output& out) {
-  const Vec3 scale[] = {Hex(0x10208C), Hex(0x1050E0), Hex(0x10A0F0), Hex(0x10D8C0), Hex(0x30E040),
-                        Hex(0xB0F020), Hex(0xFFE010), Hex(0xFF9A10), Hex(0xFF3010), Hex(0xFFB0B0)};
+  const Vec3 scale[] = {Hex(0x10208C), Hex(0x1048E0), Hex(0x1090F0), Hex(0x10C8C8), Hex(0x20C050),
+                        Hex(0x90D820), Hex(0xF0E010), Hex(0xFFA010), Hex(0xFF5010), Hex(0xE01020)};
   for (int k = 0; k < 10; ++k) {
     Mesh m;
-    m.BeginGroup("oil", m.AddMaterial(MakeMaterial("oil", "", scale[k], 0.8f, 0.5f, 0, 0, 0.45f)));
+    m.BeginGroup("oil", m.AddMaterial(MakeMaterial("oil", "", scale[k], 0.6f, 0.35f, 0, 0, 0.4f)));
     m.Rect(V(0, 0, 0), V(1, 0, 0), V(0, 0, 1), V(0, 1, 0), 1, 1);
     char name[16];
     std::snprintf(name, sizeof name, "Oil%d.ms3d", k);

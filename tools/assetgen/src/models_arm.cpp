@@ -7,7 +7,7 @@
 
 namespace {
 
-Material Skin() { return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.2f, 12, 0.05f); }
+Material Skin() { return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f); }
 
 // A tube of radius r through the points, with round ends.
 void Tube(Mesh& m, const std::vector<Vec3>& path, float r) {
@@ -46,8 +46,8 @@ std::vector<Vec3> AlongBall(Vec3 centre, float r, float e0, float a0, float e1, 
 
 void MakeUpperArm(Output& out) {
   Mesh m;
-  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 1.0f,
-                                                    0.8f, 0.15f, 10, 0.05f)));
+  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f,
+                                                    0.6f, 0.15f, 10, 0.04f)));
   m.Lathe(V(0, -10.25f, 0),
           {{0, -0.6f}, {1.1f, -0.45f}, {1.6f, 0.2f}, {1.75f, 3}, {2.0f, 7}, {2.15f, 10.25f},
            {1.6f, 11.1f}, {0, 11.5f}},

@@ -10,6 +10,8 @@ namespace {
 // approach, each its own picture so the markings need no decals.
 constexpr float kPitEdge = -38, kPitBack = -57.5f, kPitFloor = -12;
 constexpr float kDeckEnd = 46, kHeadsStart = 566, kFoulLine = 766, kApproachEnd = 1111;
+// Wider than a real foul line so it still shows as a line from the stance.
+constexpr float kFoulWidth = 3;
 constexpr float kGutterCentre = 25.5f, kGutterHalf = 4.5f;
 constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 42;
 constexpr float kCappingTop = 1;
@@ -98,9 +100,10 @@ void MakeLane(Output& out) {
   m.BeginGroup("heads", heads);
   LaneStrip(m, -21, 21, kHeadsStart, kFoulLine, 1);
   m.BeginGroup("foul line", foul);
-  m.Rect(V(-30, 0, kFoulLine), V(60, 0, 0), V(0, 0, 1), V(0, 1, 0), 4, 1);
+  m.Rect(V(-30, 0, kFoulLine), V(60, 0, 0), V(0, 0, kFoulWidth), V(0, 1, 0), 4, 1);
   m.BeginGroup("approach", approach);
-  m.Rect(V(-30, 0, kFoulLine + 1), V(60, 0, 0), V(0, 0, kApproachEnd - kFoulLine - 1), V(0, 1, 0),
+  m.Rect(V(-30, 0, kFoulLine + kFoulWidth), V(60, 0, 0),
+         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0),
          2, Cells(kApproachEnd - kFoulLine, 24));
   m.BeginGroup("gutters", gutter);
   Gutter(m, 1);
@@ -175,9 +178,9 @@ std::vector<std::pair<float, float>> HoodOutline(float halfWidth, float bottom, 
 void MakeBallReturn(Output& out) {
   const float cx = 34.5f;
   Mesh m;
-  int hood = m.AddMaterial(MakeMaterial("hood", "returnhood.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.9f, 80, 0.1f));
-  int steel = m.AddMaterial(MakeMaterial("steel", "returnbody.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.9f, 60, 0.05f));
-  int chrome = m.AddMaterial(MakeMaterial("rails", "chrome.bmp", V(1, 1, 1), 1.0f, 0.8f, 1.0f, 90, 0.05f));
+  int hood = m.AddMaterial(MakeMaterial("hood", "returnhood.bmp", V(1, 1, 1), 0.75f, 0.6f, 0.9f, 80, 0.08f));
+  int steel = m.AddMaterial(MakeMaterial("steel", "returnbody.bmp", V(1, 1, 1), 0.7f, 0.55f, 0.8f, 60, 0));
+  int chrome = m.AddMaterial(MakeMaterial("rails", "chrome.bmp", V(1, 1, 1), 0.7f, 0.6f, 1.0f, 90, 0));
 
   // Hood where the balls come up at z 780: shell, back and front with its arch.
   const float hz0 = 768, hz1 = 792;
@@ -247,7 +250,7 @@ void MakeBallReturn(Output& out) {
     for (float z : {800.0f, 860.0f, 915.0f}) m.Box(V(x - 0.4f, 5.5f, z - 0.5f), V(x + 0.4f, railY, z + 0.5f), "y-");
   }
   // Stop where the ball comes to rest at z 915.
-  m.Box(V(cx - 4, 5.5f, 919.2f), V(cx + 4, 12.5f, 921.5f), "y-");
+  m.Box(V(cx - 3.2f, 5.5f, 919.2f), V(cx + 3.2f, 9.5f, 920.6f), "y-");
   out.Model("BallReturn.ms3d", m);
 
   // The shading pass: the inside of the hood's arch, darkened by its alpha.

@@ -29,8 +29,8 @@ void Beam(Mesh& m, Vec3 a, Vec3 b, float width) {
 // pin centre); `spread` opens them.
 void MakePicker(Output& out, const char* name, float spread) {
   Mesh m;
-  m.BeginGroup("picker", m.AddMaterial(MakeMaterial("chrome", "chrome.bmp", V(1, 1, 1), 1.0f, 0.8f,
-                                                    1.0f, 90, 0.05f)));
+  m.BeginGroup("picker", m.AddMaterial(MakeMaterial("chrome", "chrome.bmp", V(1, 1, 1), 0.7f, 0.6f,
+                                                    1.0f, 90, 0)));
   m.Lathe(V(0, 8, 0), {{0, 0}, {1.7f, 0}, {1.7f, 1.2f}, {0.55f, 1.5f}, {0.55f, 6.0f}, {0, 6.0f}}, 16);
   for (int k = 0; k < 3; ++k) {
     float a = k * 2 * kPi / 3 + kPi / 6;
@@ -46,7 +46,7 @@ void MakePicker(Output& out, const char* name, float spread) {
 
 void MakeCase(Output& out) {
   Mesh m;
-  int front = m.AddMaterial(MakeMaterial("deck front", "pinsetter.bmp", V(1, 1, 1), 1.0f, 0.8f,
+  int front = m.AddMaterial(MakeMaterial("deck front", "pinsetter.bmp", V(1, 1, 1), 0.75f, 0.6f,
                                          0.6f, 40, 0.1f));
   // Untextured where the housings of neighbouring spots overlap, so the
   // overlap cannot shimmer.

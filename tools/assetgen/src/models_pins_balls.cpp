@@ -18,7 +18,7 @@ std::vector<std::pair<float, float>> ScaledProfile(float scale, int every) {
 }
 
 Material PinMaterial(float emission) {
-  return MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 1.0f, 0.75f, 0.9f, 70, emission);
+  return MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f, 0.5f, 0.9f, 70, emission);
 }
 
 // ---- Ball with finger holes -------------------------------------------------
@@ -63,8 +63,9 @@ class BallBuilder {
       if (angle < std::asin(h.radius / kBallRadius) + 0.12f) near = true;
     }
     if (near && refine > 0) {
-      BallVertex ab = OnSphere(Mid(a, b, 0.5f)), bc = OnSphere(Mid(b, c, 0.5f)),
-                 ca = OnSphere(Mid(c, a, 0.5f));
+      // Midpoints stay on the parent's flat face: the unrefined neighbours
+      // share its edges, so nothing may bulge out of them.
+      BallVertex ab = Mid(a, b, 0.5f), bc = Mid(b, c, 0.5f), ca = Mid(c, a, 0.5f);
       AddSphereTriangle(a, ab, ca, refine - 1);
       AddSphereTriangle(ab, b, bc, refine - 1);
       AddSphereTriangle(ca, bc, c, refine - 1);
@@ -100,10 +101,6 @@ class BallBuilder {
   }
 
  private:
-  static BallVertex OnSphere(BallVertex v) {
-    v.p = Normalize(v.p) * kBallRadius;
-    return v;
-  }
   static float RimDistance(const Hole& h) {
     return std::sqrt(kBallRadius * kBallRadius - h.radius * h.radius);
   }
@@ -155,8 +152,8 @@ class BallBuilder {
 
 void MakeBall(Output& out) {
   Mesh m;
-  m.BeginGroup("ball", m.AddMaterial(MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.9f, 0.8f,
-                                                  1.0f, 100, 0.06f)));
+  m.BeginGroup("ball", m.AddMaterial(MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.6f, 0.55f,
+                                                  1.0f, 100, 0.04f)));
   BallBuilder builder(m, BallHoles());
   const int around = 48, rows = 24;
   auto grid = [&](int i, int j) {

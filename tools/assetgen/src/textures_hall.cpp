@@ -132,7 +132,7 @@ void MakeHallTextures(Output& out) {
     Image img(64, 64);
     img.Paint([](float px, float py) {
       float n = Noise(px / 2, py / 16, 32, 4, 44);
-      return Mix(Hex(0x8A94A0), Hex(0xD8DEE8), 0.4f + 0.4f * n + 0.2f * std::sin(py / 64 * kPi));
+      return Mix(Hex(0x4A5460), Hex(0x9AA4B0), 0.4f + 0.4f * n + 0.2f * std::sin(py / 64 * kPi));
     });
     out.Texture("returnbody.bmp", img);
   }

@@ -41,8 +41,9 @@ void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grai
 }
 
 void PaintArrow(LaneCanvas& c, float x, float tipZ, Rgb colour) {
-  const float len = 7.0f, half = 0.55f;
-  c.Polygon({{x, tipZ}, {x + half, tipZ + len}, {x, tipZ + len - 1.2f}, {x - half, tipZ + len}},
+  // Longer and wider than real arrows so they read from the stance.
+  const float len = 15.0f, half = 0.9f;
+  c.Polygon({{x, tipZ}, {x + half, tipZ + len}, {x, tipZ + len - 3.0f}, {x - half, tipZ + len}},
             colour, 0.92f);
 }
 
@@ -102,10 +103,10 @@ void MakeLaneTextures(Output& out) {
     }
     // Range-finder dots seven feet past the foul line.
     for (int board : {3, 5, 8, 11, 14, 26, 29, 32, 35, 37})
-      c.Circle(BoardCentre(board), 682, 0.5f, marking, 0.9f);
+      c.Circle(BoardCentre(board), 682, 0.7f, marking, 0.9f);
     // Guide dots just before the foul line.
     for (int board : {3, 5, 8, 11, 14, 20, 26, 29, 32, 35, 37})
-      c.Circle(BoardCentre(board), 760, 0.45f, marking, 0.9f);
+      c.Circle(BoardCentre(board), 760, 0.6f, marking, 0.9f);
     out.Texture("laneheads.bmp", img);
   }
   {  // Approach, x -30..30, z 767..1111, with the stance dots.

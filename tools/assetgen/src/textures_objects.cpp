@@ -8,7 +8,8 @@
 namespace {
 
 // Pins: s runs once around, v from the top of the pin by arc length.
-Image PinPicture(Rgb body, Rgb stripe, const std::function<Rgb(float, float, Rgb)>& pattern) {
+Image PinPicture(Rgb body, Rgb stripe,
+                 const std::function<Rgb(float, float, Rgb)>& pattern) {
   Image img(128, 256);
   const float lower0 = PinHeightToV(9.55f), lower1 = PinHeightToV(9.15f);
   const float upper0 = PinHeightToV(10.6f), upper1 = PinHeightToV(10.2f);
@@ -82,12 +83,7 @@ Image BallPicture(const BallLook& look) {
 
 void MakeObjectTextures(Output& out) {
   const Rgb red = Hex(0xD01420);
-  out.Texture("pin.bmp", PinPicture(Hex(0xFAFAF6), red, [](float s, float v, Rgb body) {
-    // A small crown badge on the neck's front.
-    float ds = (s - 0.5f) * 6.0f, dv = (v - PinHeightToV(11.6f)) * 20.0f;
-    float badge = ds * ds + dv * dv < 1 ? 1.0f : 0.0f;
-    return Mix(body, Hex(0xD01420), badge * 0.85f);
-  }));
+  out.Texture("pin.bmp", PinPicture(Hex(0xFAFAF6), red, nullptr));
   out.Texture("woodgrainpin.bmp",
               PinPicture(Hex(0xD9A865), Hex(0x5A2E12), [](float s, float v, Rgb) {
                 float ring = Fbm(s * 6, v * 40, 6, 0, 71, 4);
