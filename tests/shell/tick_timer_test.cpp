@@ -49,8 +49,11 @@ TEST(TickTimer, TicksUntilStoppedAndNeverAfter) {
   timerTicks = 0;
   ASSERT_TRUE(StartTickTimer(CountTick));
   EXPECT_FALSE(StartTickTimer(CountTick)) << "one timer at a time";
-  while (timerTicks.load() < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (timerTicks.load() < 20 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   StopTickTimer();
+  EXPECT_GE(timerTicks.load(), 20) << "the timer does not tick";
   const int atStop = timerTicks.load();
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(timerTicks.load(), atStop);
