@@ -302,6 +302,19 @@ TEST_F(ApproachTest, FiveStepsFourBeforeTheFoulLineThenReleaseAndFollowThrough) 
   EXPECT_GT(game.bowlerY, 765);
 }
 
+TEST_F(ApproachTest, BallCanDropIntoTheGutterBeforeTheFoulLine) {
+  HoldBallAt(21, 929);
+  ThrowWith(0.5f, 90, 21, 589);
+  ASSERT_GT(game.ballSideSpeed, 0);
+  for (int tick = 0; tick < 20000 && game.ballInGutter == 0; ++tick) StepThrow();
+  ASSERT_EQ(game.ballInGutter, 1);
+  EXPECT_EQ(game.ballHoldState, 1) << "the bowler is still walking";
+  EXPECT_GT(game.ballY, 766);
+  for (int tick = 0; tick < 200; ++tick) StepThrow();
+  EXPECT_LT(game.ballHeight, 18) << "sinking with the gutter's gravity";
+  EXPECT_GT(game.ballX, 21);
+}
+
 TEST_F(ApproachTest, ConfirmDuringTheApproachOnlySnapsTheArm) {
   HoldBallAt(2, 920);
   ThrowWith(0.5f, 10, 0, 570);
