@@ -169,7 +169,9 @@ TEST_F(ScenePictures, PinsStandWhereTheSpotsProject) {
   const Picture normal = Render("stance");
   const Picture noPins = RenderWith([] { for (Pin& p : game.pins) p.inPlay = 0; });
   ExpectVisible(normal, noPins, 0, 7.5, 0, 2, "the head pin");
+  // The score panel would cover the back row in this view.
   game.pinViewHeld = 1;
+  game.scoreSheetSlide = 200;
   const Picture deck = Render("pin-deck-Q");
   const Picture deckNoPins = RenderWith([] { for (Pin& p : game.pins) p.inPlay = 0; });
   for (int i = 0; i < 10; ++i) {
@@ -234,8 +236,9 @@ TEST_F(ScenePictures, RollStrikeDeckAndScoreMonitor) {
 
 TEST_F(ScenePictures, GutterBallRunsInTheGutter) {
   StartGameAndPickUpBall();
-  // The marker starts at the left edge: confirm at once and throw hard.
-  Play("0 press Enter\n+3 press Enter\n+1000 press Enter\n+10 press Enter\n"
+  // The marker starts at the left edge: fix it there at once, full power,
+  // wrist near 0 for a straight ball along the aim line into the gutter.
+  Play("0 press Enter 1\n+2 press Enter 1\n+1000 press Enter\n+450 press Enter\n"
        "+0 wait-until ballInGutter == 1 max 20000\n+300 tick\n");
   ASSERT_GT(std::fabs(game.ballX), 21);
   const Picture gutter = Render("gutter");
