@@ -35,13 +35,13 @@ struct ModelVertex {
 
 enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
 
-// The draw-ready form of a model's geometry: every triangle corner as s, t,
-// normal x, y, z, position x, y, z, mesh after mesh. Built on the model's first
-// compiled draw; a new Load discards it.
+// The draw-ready form of a model's geometry: one display list per mesh, built
+// on the model's first compiled draw in a context. `contextStamp` names the
+// context the lists belong to; a draw in another context builds them again,
+// and a new Load discards them.
 struct CompiledGeometry {
-  std::unique_ptr<float[]> corners;
-  std::unique_ptr<int32_t[]> meshFirstCorner;  // meshCount + 1 entries
-  bool built = false;
+  uint32_t firstList = 0;  // lists firstList .. firstList + meshCount - 1
+  uint32_t contextStamp = 0;
 };
 
 class Model {
@@ -85,10 +85,13 @@ using ModelDrawHook = void (*)(const Model& model, DrawVariant variant);
 void SetModelDrawHook(ModelDrawHook hook);
 
 // How the draw variants send geometry. Literal: one glBegin/glEnd per mesh,
-// every corner sent call by call. Compiled (the default): each mesh's corners
-// from one prepared vertex array. Both leave exactly the same GL state behind
-// (client array state included) and draw the same pixels; the switch is there
-// so a benchmark can measure both in one run.
+// every corner sent call by call. Compiled (the default): the same
+// glBegin/glEnd batches recorded once per mesh in a display list and replayed;
+// materials and texture switches are still set call by call around them, so
+// both paths leave exactly the same GL state behind and draw the same pixels.
+// A draw made while the caller is itself recording a display list, or without
+// a context, takes the literal path. The switch is there so a benchmark can
+// measure both in one run.
 enum class ModelDrawPath { Literal, Compiled };
 void SetModelDrawPath(ModelDrawPath path);
 ModelDrawPath GetModelDrawPath();

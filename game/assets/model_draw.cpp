@@ -8,7 +8,6 @@ ModelDrawHook drawHook = nullptr;
 ModelDrawPath drawPath = ModelDrawPath::Compiled;
 
 constexpr float kBlack[4] = {0, 0, 0, 0};
-constexpr int kFloatsPerCorner = 8;  // s, t, normal, position
 
 void ApplyMaterial(const Model& model, const ModelMesh& mesh) {
   // A mesh without a material draws untextured in whatever material is current.
@@ -50,45 +49,46 @@ void SendLiteral(const Model& model, const ModelMesh& mesh) {
   glEnd();
 }
 
-void BuildCompiled(const Model& model) {
-  CompiledGeometry& compiled = model.compiled;
-  compiled.meshFirstCorner.reset(new int32_t[model.meshCount + 1]);
-  int64_t corners = 0;
-  for (int32_t m = 0; m < model.meshCount; ++m) {
-    compiled.meshFirstCorner[m] = static_cast<int32_t>(corners);
-    corners += 3 * int64_t{model.meshes[m].triangleCount};
-  }
-  compiled.meshFirstCorner[model.meshCount] = static_cast<int32_t>(corners);
-  compiled.corners.reset(new float[corners * kFloatsPerCorner + 1]);
+// Display lists belong to the context they were recorded in, and the GL has
+// no call that names the current context. So each context gets a stamp of its
+// own in its colour-index-to-index pixel map, which only colour-index pixel
+// transfers read and an RGBA context never applies.
+constexpr GLfloat kStampMark = 4051.0f;
+uint32_t nextStamp = 1;
 
-  float* out = compiled.corners.get();
-  for (int32_t m = 0; m < model.meshCount; ++m) {
-    const ModelMesh& mesh = model.meshes[m];
-    for (int32_t i = 0; i < mesh.triangleCount; ++i) {
-      const ModelTriangle& triangle = model.triangles[mesh.triangleIndices[i]];
-      for (int k = 0; k < 3; ++k) {
-        const float* position = model.vertices[triangle.vertexIndices[k]].position;
-        *out++ = triangle.texS[k];
-        *out++ = triangle.texT[k];
-        for (int c = 0; c < 3; ++c) *out++ = triangle.cornerNormals[k][c];
-        for (int c = 0; c < 3; ++c) *out++ = position[c];
-      }
-    }
+uint32_t CurrentContextStamp() {
+  GLint size = 0;
+  glGetIntegerv(GL_PIXEL_MAP_I_TO_I_SIZE, &size);
+  if (size == 2) {
+    GLfloat map[2] = {};
+    glGetPixelMapfv(GL_PIXEL_MAP_I_TO_I, map);
+    if (map[0] == kStampMark) return static_cast<uint32_t>(map[1]);
   }
-  compiled.built = true;
+  const GLfloat map[2] = {kStampMark, static_cast<GLfloat>(nextStamp)};
+  glPixelMapfv(GL_PIXEL_MAP_I_TO_I, 2, map);
+  return nextStamp++;
 }
 
-void SendCompiled(const Model& model, int32_t meshIndex) {
-  const CompiledGeometry& compiled = model.compiled;
-  const int32_t first = compiled.meshFirstCorner[meshIndex];
-  const int32_t count = compiled.meshFirstCorner[meshIndex + 1] - first;
-  if (count == 0) return;
-  glDrawArrays(GL_TRIANGLES, first, count);
-  // The GL leaves the current normal and texture coordinate undefined after
-  // an array draw; the literal walk leaves the last corner's.
-  const float* last = compiled.corners.get() + (first + count - 1) * kFloatsPerCorner;
-  glNormal3fv(last + 2);
-  glTexCoord2f(last[0], last[1]);
+// Returns false when the lists cannot be used now: no context, or the caller
+// is recording a list of its own (the literal calls then go into that list).
+bool ReadyCompiled(const Model& model) {
+  GLint recording = 0;
+  glGetIntegerv(GL_LIST_INDEX, &recording);
+  if (recording != 0) return false;
+  CompiledGeometry& compiled = model.compiled;
+  const uint32_t stamp = CurrentContextStamp();
+  if (compiled.firstList != 0 && compiled.contextStamp == stamp) return true;
+
+  const GLuint first = glGenLists(model.meshCount);
+  if (first == 0) return false;
+  for (int32_t m = 0; m < model.meshCount; ++m) {
+    glNewList(first + m, GL_COMPILE);
+    SendLiteral(model, model.meshes[m]);
+    glEndList();
+  }
+  compiled.firstList = first;
+  compiled.contextStamp = stamp;
+  return true;
 }
 
 void Walk(const Model& model, DrawVariant variant) {
@@ -101,20 +101,15 @@ void Walk(const Model& model, DrawVariant variant) {
     glDisable(GL_TEXTURE_2D);
   }
 
-  const bool compiledPath = drawPath == ModelDrawPath::Compiled && model.meshCount > 0;
-  if (compiledPath) {
-    if (!model.compiled.built) BuildCompiled(model);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glInterleavedArrays(GL_T2F_N3F_V3F, 0, model.compiled.corners.get());
-  }
+  const bool compiledPath =
+      drawPath == ModelDrawPath::Compiled && model.meshCount > 0 && ReadyCompiled(model);
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
     if (variant == DrawVariant::Silhouette) ApplySilhouette();
     else ApplyMaterial(model, mesh);
-    if (compiledPath) SendCompiled(model, m);
+    if (compiledPath) glCallList(model.compiled.firstList + m);
     else SendLiteral(model, mesh);
   }
-  if (compiledPath) glPopClientAttrib();
 
   if (variant == DrawVariant::Additive || variant == DrawVariant::AlphaScaled) glDisable(GL_BLEND);
   if (texturing) glEnable(GL_TEXTURE_2D);

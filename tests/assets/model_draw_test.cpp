@@ -260,3 +260,58 @@ TEST_F(DrawTest, CompiledPathDrawsWhatTheLiteralWalkDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetUpView(int size) {
+  glViewport(0, 0, size, size);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 1, 0, 1, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_LIGHTING);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Display lists live in one context; a model drawn in a second one, where its
+// old list names already hold other lists, must still draw itself.
+TEST(CompiledDraw, FollowsTheContextAndNestsInTheCallersLists) {
+  ASSERT_EQ(GetModelDrawPath(), ModelDrawPath::Compiled);
+  Ms3dModel model;
+  Ms3dFixture fixture;
+  fixture.AddSquare(0, 0, 1, 1, 0);
+  fixture.materials = {Glowing(1, 0, 0)};
+  const std::vector<uint8_t> bytes = fixture.Bytes();
+  ASSERT_TRUE(ParseMs3d(bytes.data(), bytes.size(), nullptr, &model, nullptr));
+  uint8_t rgb[3];
+  {
+    HeadlessGl first(16, 16);
+    SetUpView(16);
+    model.Draw();
+    first.PixelAt(8, 8, rgb);
+    EXPECT_EQ(rgb[0], 255);
+  }
+  HeadlessGl second(16, 16);
+  SetUpView(16);
+  const GLuint taken = glGenLists(64);
+  for (GLuint i = 0; i < 64; ++i) {
+    glNewList(taken + i, GL_COMPILE);
+    glEndList();
+  }
+  model.Draw();
+  second.PixelAt(8, 8, rgb);
+  EXPECT_EQ(rgb[0], 255);
+
+  const GLuint mine = glGenLists(1);
+  glNewList(mine, GL_COMPILE);
+  model.Draw();
+  glEndList();
+  glClear(GL_COLOR_BUFFER_BIT);
+  glCallList(mine);
+  second.PixelAt(8, 8, rgb);
+  EXPECT_EQ(rgb[0], 255);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+}  // namespace
