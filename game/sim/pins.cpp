@@ -16,7 +16,6 @@ namespace {
 constexpr float kDegreesPerRadian = 57.3f;
 constexpr float kBallPinReach = 6.5f;   // ball radius 4 + pin radius 2.5
 constexpr float kPinPinReach = 5.0f;
-constexpr float kStandingZ = 7.5f;
 constexpr float kLyingZ = 2.5f;
 constexpr float kSideWall = 26.5f;
 constexpr float kFarWall = -55.0f;
@@ -124,8 +123,8 @@ float PushAlong(Pin& pin, float ballY, float s) {
   return 0;
 }
 
-// Whether the distance sqrt(dx² + dy²) is below `reach`. The square is tested
-// first only to skip the root: reach² is exact for the reaches used here, so
+// Whether the distance sqrt(dx * dx + dy * dy) is below `reach`. The square is tested
+// first only to skip the root: reach * reach is exact for the reaches used here, so
 // the result is the root's.
 bool Within(float dx, float dy, float reach) {
   float squared = dx * dx + dy * dy;
