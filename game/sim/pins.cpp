@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kDegreesPerRadian = 57.3f;
-constexpr float kBallPinReach = 6.5f;   // ball radius 4 + pin radius 2.5
+constexpr float kBallPinReach = 6.5f;  // ball radius 4 + pin radius 2.5
 constexpr float kPinPinReach = 5.0f;
 constexpr float kLyingZ = 2.5f;
 constexpr float kSideWall = 26.5f;

@@ -16,9 +16,7 @@ constexpr int kSlots = 21;
 constexpr int kFrames = 10;
 constexpr int kLastFrame = 9;
 
-int16_t Mark(int slot) {
-  return slot >= 0 && slot < kSlots ? game.ballMarks[slot] : kNotBowled;
-}
+int16_t Mark(int slot) { return slot >= 0 && slot < kSlots ? game.ballMarks[slot] : kNotBowled; }
 
 // Pins a slot stands for. A spare counts what the previous ball left.
 int PinsOf(int slot) {

@@ -18,7 +18,7 @@ struct Extreme {
   float timeScale;
   float ballSpeed;
   float ballX;
-  float ballY;       // where the ball starts; 5 starts it on the head pin
+  float ballY;           // where the ball starts; 5 starts it on the head pin
   float cycleTimeScale;  // from the lift on
   int balls;
   bool scatterPins;  // start the pins far off the deck, some already sinking
@@ -39,7 +39,8 @@ std::string PinFault(const Pin& p) {
   if (!Finite(p.pitDepth) || p.pitDepth < -50) return "pit depth " + std::to_string(p.pitDepth);
   if (!In(p.tilt, -90, 90)) return "tilt " + std::to_string(p.tilt);
   if (p.vz < -1) return "falls faster than 1";
-  if (p.inPlay == 1 && !In(p.x, -26.5f, 26.5f)) return "beyond a side wall: x " + std::to_string(p.x);
+  if (p.inPlay == 1 && !In(p.x, -26.5f, 26.5f))
+    return "beyond a side wall: x " + std::to_string(p.x);
   if (p.inPlay == 1 && p.y < -55) return "beyond the far wall: y " + std::to_string(p.y);
   if ((p.inPlay != 0 && p.inPlay != 1) || (p.knocked != 0 && p.knocked != 1)) return "flags";
   if (!In(p.yaw, 0, 350) || p.yaw % 10 != 0) return "yaw " + std::to_string(p.yaw);
@@ -51,7 +52,8 @@ std::string Fault() {
     std::string fault = PinFault(game.pins[i]);
     if (!fault.empty()) return "pin " + std::to_string(i) + ": " + fault;
   }
-  if (!(Finite(game.ballX) && Finite(game.ballY) && Finite(game.ballSpeed))) return "ball not finite";
+  if (!(Finite(game.ballX) && Finite(game.ballY) && Finite(game.ballSpeed)))
+    return "ball not finite";
   if (!In(game.pinsKnocked, 0, 10)) return "pinsKnocked " + std::to_string(game.pinsKnocked);
   if (!Finite(game.deckTimer) || !In(game.deckTimer, 0, 1501)) return "deckTimer";
   for (const auto& spot : game.deckSpots) {
@@ -69,8 +71,8 @@ std::string Fault() {
 }
 
 void Scatter() {
-  const float far[10][2] = {{1e7f, 3},    {-1e7f, -3},  {0, 1e7f},  {0, -1e7f},  {26.4f, -54.9f},
-                            {-26.4f, -39}, {40, -38},  {-3, 900}, {1e5f, -1e5f}, {0, -45}};
+  const float far[10][2] = {{1e7f, 3},     {-1e7f, -3}, {0, 1e7f}, {0, -1e7f},    {26.4f, -54.9f},
+                            {-26.4f, -39}, {40, -38},   {-3, 900}, {1e5f, -1e5f}, {0, -45}};
   for (int i = 0; i < 10; ++i) {
     Pin& p = game.pins[i];
     p.x = far[i][0];
@@ -99,7 +101,8 @@ void BowlFrame(const Extreme& e) {
     // A ball that starts among the pins hits them before it moves.
     CollideBallWithPins();
     CollidePins();
-    const long limit = static_cast<long>((e.ballY + 53) / e.ballSpeed / e.timeScale + 4000 / e.cycleTimeScale);
+    const long limit =
+        static_cast<long>((e.ballY + 53) / e.ballSpeed / e.timeScale + 4000 / e.cycleTimeScale);
     long tick = 0;
     for (; tick < limit && game.deckTimer != 1501; ++tick) {
       UpdatePinFall();

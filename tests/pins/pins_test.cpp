@@ -1,12 +1,13 @@
 // Pin contacts, falls, slides, walls and the pit, on small fixtures: a fresh
 // state with only the pins a case needs in play.
+#include "game/sim/pins.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
 
 #include "game/shell/game_state.h"
-#include "game/sim/pins.h"
 #include "game/sim/random_draw.h"
 #include "tests/pins/cue_log.h"
 
@@ -55,9 +56,9 @@ TEST_P(BallReach, TouchesOnlyInsideSixAndAHalf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, BallReach,
-                         ::testing::Values(Reach{0, 6.4f, true}, Reach{0, 6.5f, false}, Reach{6.4f, 0, true},
-                                           Reach{-6.5f, 0, false}, Reach{3.9f, 5.0f, true},
-                                           Reach{3.9f, 5.3f, false}));
+                         ::testing::Values(Reach{0, 6.4f, true}, Reach{0, 6.5f, false},
+                                           Reach{6.4f, 0, true}, Reach{-6.5f, 0, false},
+                                           Reach{3.9f, 5.0f, true}, Reach{3.9f, 5.3f, false}));
 
 TEST(BallContact, PinInLineGetsNoSidewaysPush) {
   DeckWith({0});
@@ -186,7 +187,8 @@ TEST_P(PinLanding, LiesFlatTowardItsLean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tilts, PinLanding,
-                         ::testing::Values(Landing{30, 90}, Landing{-30, -90}, Landing{0.5f, 90}, Landing{0, 0}));
+                         ::testing::Values(Landing{30, 90}, Landing{-30, -90}, Landing{0.5f, 90},
+                                           Landing{0, 0}));
 
 TEST(PinFall, TiltStopsAtNinety) {
   DeckWith({0});
@@ -256,7 +258,8 @@ TEST_P(SideWall, BouncesBackUndamped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, SideWall,
-                         ::testing::Values(Wall{26, 1, 26.5f}, Wall{-26, -1, -26.5f}, Wall{26.4f, 0.5f, 26.5f}));
+                         ::testing::Values(Wall{26, 1, 26.5f}, Wall{-26, -1, -26.5f},
+                                           Wall{26.4f, 0.5f, 26.5f}));
 
 TEST(FarWall, BouncesWithAQuarterAndASidewaysKick) {
   for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -352,8 +355,8 @@ TEST(PinContact, ExchangeHandsOnMotion) {
   hitter.y = -11.1f;  // 4.9 from the struck pin's centre
   hitter.vx = 0.1f;
   hitter.vy = -0.2f;
-  struck.tilt = 90;      // lying across the lane: its end points are 6 to
-  struck.leanDir = 90;   // either side, out of the hitter's reach
+  struck.tilt = 90;     // lying across the lane: its end points are 6 to
+  struck.leanDir = 90;  // either side, out of the hitter's reach
   struck.vx = 0.05f;
   CollidePins();
   EXPECT_FLOAT_EQ(struck.vx, 0.9f * 0.1f);
@@ -413,7 +416,8 @@ TEST(Rack, EveryPinOnItsSpotAtRest) {
     EXPECT_EQ(pin.x, kPinSpots[i][0]);
     EXPECT_EQ(pin.y, kPinSpots[i][1]);
     EXPECT_EQ(pin.z, 29);
-    EXPECT_EQ(pin.vx + pin.vy + pin.vz + pin.tilt + pin.tiltRate + pin.leanDir + pin.leanDirRate, 0);
+    EXPECT_EQ(pin.vx + pin.vy + pin.vz + pin.tilt + pin.tiltRate + pin.leanDir + pin.leanDirRate,
+              0);
     EXPECT_EQ(pin.pitDepth, 0);
     EXPECT_EQ(pin.knocked + pin.landed, 0);
     EXPECT_EQ(pin.yaw % 10, 0);

@@ -1,5 +1,7 @@
 // The pinsetter cycle stepped tick by tick through its states, at real speed
 // and in slow motion, and the set-up of the next ball.
+#include "game/sim/pinsetter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "game/shell/game_state.h"
 #include "game/sim/pins.h"
-#include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
 #include "tests/pins/cue_log.h"
 
@@ -80,7 +81,8 @@ Cycle RunCycle(float ts) {
     ++c.ticks;
     c.sweeperStages |= 1 << game.sweeperStage;
     for (int i = 0; i < 10; ++i) {
-      if (game.deckTimer < 1400) c.lowestDeckBeforeRack = std::min(c.lowestDeckBeforeRack, game.deckSpots[i][2]);
+      if (game.deckTimer < 1400)
+        c.lowestDeckBeforeRack = std::min(c.lowestDeckBeforeRack, game.deckSpots[i][2]);
       c.highestPin[i] = std::max(c.highestPin[i], game.pins[i].z);
       if (game.deckTimer < 1400 && game.pins[i].knocked) c.knockedBeforeRack[i] = true;
     }
@@ -92,11 +94,11 @@ Cycle RunCycle(float ts) {
   return c;
 }
 
-const std::vector<State> kFullCycle = {State::Lower, State::WaitDown, State::Lift, State::Sweep,
-                                       State::SetDown, State::WaitUp, State::Raise};
+const std::vector<State> kFullCycle = {State::Lower,   State::WaitDown, State::Lift, State::Sweep,
+                                       State::SetDown, State::WaitUp,   State::Raise};
 // After a frame's second ball the deck stays up and lifts nothing.
-const std::vector<State> kSecondBallCycle = {State::Lower, State::Sweep, State::SetDown, State::WaitUp,
-                                             State::Raise};
+const std::vector<State> kSecondBallCycle = {State::Lower, State::Sweep, State::SetDown,
+                                             State::WaitUp, State::Raise};
 
 void ExpectMachineAtRest() {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(game.deckSpots[i][2], 29) << "spot " << i;

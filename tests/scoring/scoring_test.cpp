@@ -3,6 +3,8 @@
 // AdvanceFrame as the pinsetter calls them, and through the whole pinsetter
 // cycle), and after every ball the sheet is compared with a scorer written
 // here from ordinary ten-pin rules.
+#include "game/sim/scoring.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,6 @@
 #include "game/sim/pins.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
-#include "game/sim/scoring.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ Sheet ExpectedSheet(const std::vector<int>& rolls) {
     sheet.marks[2 * f] = static_cast<int16_t>(first);
     if (r == rolls.size()) break;
     int second = rolls[r++];
-    sheet.marks[2 * f + 1] = static_cast<int16_t>(first + second == 10 ? 10 : second == 0 ? 12 : second);
+    sheet.marks[2 * f + 1] = static_cast<int16_t>(first + second == 10 ? 10
+                                                  : second == 0        ? 12
+                                                                       : second);
   }
   if (r < rolls.size()) {
     int a = rolls[r++];
@@ -116,8 +119,10 @@ std::string Describe(const Sheet& s) {
 
 void ExpectSheet(const Sheet& want, const std::string& where) {
   Sheet got = ActualSheet();
-  EXPECT_EQ(got.marks, want.marks) << where << "\n want " << Describe(want) << "\n got  " << Describe(got);
-  EXPECT_EQ(got.totals, want.totals) << where << "\n want " << Describe(want) << "\n got  " << Describe(got);
+  EXPECT_EQ(got.marks, want.marks)
+      << where << "\n want " << Describe(want) << "\n got  " << Describe(got);
+  EXPECT_EQ(got.totals, want.totals)
+      << where << "\n want " << Describe(want) << "\n got  " << Describe(got);
   EXPECT_EQ(got.gameOver, want.gameOver) << where;
 }
 
@@ -209,28 +214,68 @@ const std::vector<Case>& Cases() {
       {"seven_three_then_five", {7, 3, 5}, {{2, 5}}, {{0, 15}, {1, -1}}, 0},
       {"seven_nought", {7, 0}, {{0, 7}, {1, 12}}, {{0, 7}}, 0},
       {"nought_nought", {0, 0}, {{0, 0}, {1, 12}}, {{0, 0}}, 0},
-      {"strike_then_five_nought", {10, 5, 0}, {{0, 11}, {1, -1}, {2, 5}, {3, 12}}, {{0, 15}, {1, 20}}, 0},
+      {"strike_then_five_nought",
+       {10, 5, 0},
+       {{0, 11}, {1, -1}, {2, 5}, {3, 12}},
+       {{0, 15}, {1, 20}},
+       0},
       {"three_strikes", {10, 10, 10}, {{0, 11}, {2, 11}, {4, 11}}, {{0, 30}, {1, -1}}, 0},
-      {"perfect_game", Repeat(10, 12), {{18, 11}, {19, 11}, {20, 11}}, {{0, 30}, {8, 270}, {9, 300}}, 1},
-      {"tenth_seven_three_strike", Then(Repeat(0, 18), {7, 3, 10}), {{18, 7}, {19, 10}, {20, 11}}, {{9, 20}}, 1},
-      {"tenth_strike_seven_strike", Then(Repeat(0, 18), {10, 7, 10}), {{18, 11}, {19, 7}, {20, 11}}, {{9, 27}}, 1},
+      {"perfect_game",
+       Repeat(10, 12),
+       {{18, 11}, {19, 11}, {20, 11}},
+       {{0, 30}, {8, 270}, {9, 300}},
+       1},
+      {"tenth_seven_three_strike",
+       Then(Repeat(0, 18), {7, 3, 10}),
+       {{18, 7}, {19, 10}, {20, 11}},
+       {{9, 20}},
+       1},
+      {"tenth_strike_seven_strike",
+       Then(Repeat(0, 18), {10, 7, 10}),
+       {{18, 11}, {19, 7}, {20, 11}},
+       {{9, 27}},
+       1},
       {"tenth_seven_two", Then(Repeat(0, 18), {7, 2}), {{18, 7}, {19, 2}, {20, -1}}, {{9, 9}}, 1},
-      {"tenth_strike_nought_nought", Then(Repeat(0, 18), {10, 0, 0}), {{18, 11}, {19, 12}, {20, 0}}, {{9, 10}}, 1},
-      {"tenth_nought_then_all_ten_is_a_spare", Then(Repeat(0, 18), {0, 10, 7}), {{18, 0}, {19, 10}, {20, 7}}, {{9, 17}}, 1},
-      {"tenth_strike_strike_pending", Then(Repeat(0, 18), {10, 10}), {{19, 11}, {20, -1}}, {{8, 0}, {9, -1}}, 0},
+      {"tenth_strike_nought_nought",
+       Then(Repeat(0, 18), {10, 0, 0}),
+       {{18, 11}, {19, 12}, {20, 0}},
+       {{9, 10}},
+       1},
+      {"tenth_nought_then_all_ten_is_a_spare",
+       Then(Repeat(0, 18), {0, 10, 7}),
+       {{18, 0}, {19, 10}, {20, 7}},
+       {{9, 17}},
+       1},
+      {"tenth_strike_strike_pending",
+       Then(Repeat(0, 18), {10, 10}),
+       {{19, 11}, {20, -1}},
+       {{8, 0}, {9, -1}},
+       0},
       {"ninth_strike_into_tenth_strike_seven",
        Then(Repeat(0, 16), {10, 10, 7}),
        {{16, 11}, {17, -1}, {18, 11}, {19, 7}},
        {{7, 0}, {8, 27}, {9, -1}},
        0},
-      {"ninth_strike_tenth_strike_seven_two", Then(Repeat(0, 16), {10, 10, 7, 2}), {{20, 2}}, {{8, 27}, {9, 46}}, 1},
+      {"ninth_strike_tenth_strike_seven_two",
+       Then(Repeat(0, 16), {10, 10, 7, 2}),
+       {{20, 2}},
+       {{8, 27}, {9, 46}},
+       1},
       {"pending_strike_holds_later_frames", {10, 3}, {{2, 3}}, {{0, -1}, {1, -1}}, 0},
       {"pending_strike_filled_with_next", {10, 3, 4}, {}, {{0, 17}, {1, 24}}, 0},
       {"pending_double_then_open", {10, 10, 3, 4}, {}, {{0, 23}, {1, 40}, {2, 47}}, 0},
       {"spares_all_game", Repeat(5, 21), {{1, 10}, {19, 10}, {20, 5}}, {{0, 15}, {9, 150}}, 1},
-      {"nines_and_misses", Then(Repeat(9, 1), {0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}), {{1, 12}}, {{9, 90}}, 1},
+      {"nines_and_misses",
+       Then(Repeat(9, 1), {0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}),
+       {{1, 12}},
+       {{9, 90}},
+       1},
       {"gutter_game", Repeat(0, 20), {{19, 12}}, {{9, 0}}, 1},
-      {"strike_spare_alternating", {10, 4, 6, 10, 4, 6, 10, 4, 6, 10, 4, 6, 10, 4, 6, 10}, {}, {{0, 20}, {9, 200}}, 1},
+      {"strike_spare_alternating",
+       {10, 4, 6, 10, 4, 6, 10, 4, 6, 10, 4, 6, 10, 4, 6, 10},
+       {},
+       {{0, 20}, {9, 200}},
+       1},
   };
   return cases;
 }
@@ -241,10 +286,13 @@ void RunCase(const Case& c, Bowl bowl) {
     bowl(c.rolls[n]);
     if (::testing::Test::HasFatalFailure()) return;
     std::vector<int> prefix(c.rolls.begin(), c.rolls.begin() + static_cast<long>(n) + 1);
-    ExpectSheet(ExpectedSheet(prefix), std::string(c.name) + " after ball " + std::to_string(n + 1));
+    ExpectSheet(ExpectedSheet(prefix),
+                std::string(c.name) + " after ball " + std::to_string(n + 1));
   }
-  for (auto [slot, mark] : c.marks) EXPECT_EQ(game.ballMarks[slot], mark) << c.name << " slot " << slot;
-  for (auto [frame, total] : c.totals) EXPECT_EQ(game.frameTotals[frame], total) << c.name << " frame " << frame;
+  for (auto [slot, mark] : c.marks)
+    EXPECT_EQ(game.ballMarks[slot], mark) << c.name << " slot " << slot;
+  for (auto [frame, total] : c.totals)
+    EXPECT_EQ(game.frameTotals[frame], total) << c.name << " frame " << frame;
   EXPECT_EQ(game.gameOver, c.gameOver) << c.name;
 }
 
@@ -283,9 +331,13 @@ void PlayRandomGames(Bowl bowl, int games, uint32_t seed) {
   }
 }
 
-TEST(ScoringRandomGames, DirectBookkeepingAgreesWithScorer) { PlayRandomGames(BowlDirect, 400, 12345); }
+TEST(ScoringRandomGames, DirectBookkeepingAgreesWithScorer) {
+  PlayRandomGames(BowlDirect, 400, 12345);
+}
 
-TEST(ScoringRandomGames, PinsetterCycleAgreesWithScorer) { PlayRandomGames(BowlThroughPinsetter, 12, 999); }
+TEST(ScoringRandomGames, PinsetterCycleAgreesWithScorer) {
+  PlayRandomGames(BowlThroughPinsetter, 12, 999);
+}
 
 // ---- Bookkeeping at the edges of the sheet ------------------------------
 
