@@ -129,18 +129,16 @@ PlayedGame PlayScriptedGame(uint32_t seed) {
   return played;
 }
 
-TEST(WholeGame, ScriptedPlayerBowlsFromGoToGameOver) {
-  CueRecorder cues;
-  const PlayedGame played = PlayScriptedGame(20261218);
-  ASSERT_FALSE(played.ballMarks.empty());
-  EXPECT_GE(cues.Count("data/sounds/ballreturn.wav"), 12);
-  EXPECT_GE(cues.Count("data/sounds/step.wav"), 5 * 11);
-}
-
-TEST(WholeGame, SameSeedAndScriptGiveTheSameGame) {
-  const PlayedGame first = PlayScriptedGame(77);
-  const PlayedGame second = PlayScriptedGame(77);
-  ASSERT_FALSE(first.ballMarks.empty());
+TEST(WholeGame, ScriptedPlayerBowlsFromGoToGameOverAndTheSameSeedRepeatsIt) {
+  PlayedGame first;
+  {
+    CueRecorder cues;
+    first = PlayScriptedGame(20261218);
+    ASSERT_FALSE(first.ballMarks.empty());
+    EXPECT_GE(cues.Count("data/sounds/ballreturn.wav"), 12);
+    EXPECT_GE(cues.Count("data/sounds/step.wav"), 5 * 11);
+  }
+  const PlayedGame second = PlayScriptedGame(20261218);
   EXPECT_EQ(first.ballMarks, second.ballMarks);
   EXPECT_EQ(first.frameTotals, second.frameTotals);
   EXPECT_EQ(first.hash, second.hash);
@@ -327,10 +325,14 @@ class Masher {
   bool enterDown_ = false;
 };
 
-// 200000 ticks, or QUORVEX_MASH_TICKS for a long run.
+// QUORVEX_MASH_TICKS for a long run; shorter under the sanitizers.
 long MashTicks() {
-  if (const char* ticks = std::getenv("QUORVEX_MASH_TICKS")) return std::max(1000L, std::atol(ticks));
+  if (const char* ticks = std::getenv("QUORVEX_MASH_TICKS")) return std::max(100000L, std::atol(ticks));
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return 100000;
+#else
   return 200000;
+#endif
 }
 
 void ExpectANewGameStartsCleanAndPlays(GameDriver& driver) {
@@ -375,8 +377,9 @@ TEST(BadInput, MashingTheGameKeysThroughManyBallsKeepsTheGameConsistent) {
     amongPins += game.pinHitSounded;
   };
   ASSERT_TRUE(driver.Wait(MashTicks())) << driver.failure();
-  EXPECT_GT(thrown, 20000) << "the mashing throws balls";
-  EXPECT_GT(amongPins, 1000) << "and some of them reach the pins";
+  EXPECT_GT(thrown, MashTicks() / 10) << "the mashing throws balls";
+  EXPECT_GT(amongPins, MashTicks() / 200) << "and some of them reach the pins";
+  std::printf("%ld ticks: %ld thrown, %ld with a pin hit\n", MashTicks(), thrown, amongPins);
   ExpectANewGameStartsCleanAndPlays(driver);
 }
 
