@@ -22,8 +22,8 @@ void Tube(Mesh& m, const std::vector<Vec3>& path, float r) {
       return Corner{Lerp(path[i], path[i + 1], v) + n * r, n, u, v};
     });
   }
-  for (size_t end : {size_t{0}, path.size() - 1}) {
-    Vec3 c = path[end];
+  // A ball at every joint as well as at the ends, so bends show no seams.
+  for (const Vec3& c : path) {
     m.Surface(sides, 4, [&](float u, float v) {
       float a = u * 2 * kPi, b = v * kPi;
       Vec3 n = V(std::sin(b) * std::cos(a), std::cos(b), std::sin(b) * std::sin(a));

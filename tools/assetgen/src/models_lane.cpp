@@ -137,8 +137,10 @@ void MakeCeiling(Output& out) {
   const float top = 110, front = 18.5f, maskTop = 86, maskBottom = 42;
   m.BeginGroup("ceiling", tiles);
   const float len = 1111 - front;
-  m.Rect(V(-66, top, front), V(132, 0, 0), V(0, 0, len), V(0, -1, 0), 4, Cells(len, 48), 0, 2, 0,
-         len / 96);
+  // Tiles 66 wide with their light in the middle: a row of lights over each
+  // lane's centre line and one over the capping between lanes.
+  m.Rect(V(-66, top, front), V(132, 0, 0), V(0, 0, len), V(0, -1, 0), 4, Cells(len, 48), -0.5f,
+         1.5f, 0, len / 96);
   m.BeginGroup("masking", masking);
   m.Rect(V(-66, maskTop, front), V(132, 0, 0), V(0, maskBottom - maskTop, 0), V(0, 0, 1), 6, 2);
   m.BeginGroup("fascia", fascia);

@@ -102,13 +102,13 @@ void Roll(std::vector<float>& out, float start, float end, float cutoff, float a
 void Motor(std::vector<float>& out, float start, float end, float f0, float f1, float amp) {
   size_t b = static_cast<size_t>(start * kRate), e = std::min(out.size(), static_cast<size_t>(end * kRate));
   float phase = 0;
-  LowPass lp(900);
+  LowPass lp(700), lp2(1400);
   for (size_t i = b; i < e; ++i) {
     float t = static_cast<float>(i - b) / (e - b);
     phase += kTwoPi * (f0 + (f1 - f0) * t) / kRate;
     float saw = std::fmod(phase / kTwoPi, 1.0f) * 2 - 1;
     float env = std::min(1.0f, t * 12) * std::min(1.0f, (1 - t) * 10);
-    out[i] += amp * env * lp.Step(saw + 0.3f * std::sin(phase * 3));
+    out[i] += amp * env * lp2.Step(lp.Step(saw + 0.3f * std::sin(phase * 3)));
   }
 }
 

@@ -40,6 +40,18 @@ void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grai
   });
 }
 
+// The oiled middle of the lane catches the ceiling lights: a soft lighter
+// band down the centre, strongest where the lights' reflections fall.
+void AddSheen(LaneCanvas& c, float strength, int periods) {
+  c.image.Map([&](Rgb p, float px, float py) {
+    float x = c.x0 + px / c.image.Width() * (c.x1 - c.x0);
+    float v = py / c.image.Height();
+    float band = std::exp(-std::pow(x / 8, 2.0f));
+    float glints = 0.6f + 0.4f * std::pow(0.5f + 0.5f * std::cos(v * periods * 2 * kPi), 3.0f);
+    return p * (1 + strength * band * glints);
+  });
+}
+
 void PaintArrow(LaneCanvas& c, float x, float tipZ, Rgb colour) {
   // Longer and wider than real arrows so they read from the stance.
   const float len = 15.0f, half = 0.9f;
@@ -69,7 +81,9 @@ void MakeLaneTextures(Output& out) {
     // A faint glow of the lights over the deck.
     img.Map([&](Rgb p, float, float py) {
       float z = c.z0 + py / img.Height() * (c.z1 - c.z0);
-      return p * (1 + 0.06f * SmoothStep(30, -20, z));
+      float glow = SmoothStep(30, -20, z);
+      float reflect = SmoothStep(-10, -38, z);
+      return Mix(p * (1 + 0.06f * glow), Hex(0xF0A0D0), 0.12f * reflect);
     });
     out.Texture("lanedeck.bmp", img);
   }
@@ -77,6 +91,7 @@ void MakeLaneTextures(Output& out) {
     Image img(256, 256);
     LaneCanvas c{img, -21, 21, 0, 69};
     PaintBoards(c, pineLight, pineDark, 0.8f, 0.09f, 23, true);
+    AddSheen(c, 0.12f, 1);
     out.Texture("lanepine.bmp", img);
   }
   {  // The heads, z 566..766: the pine-maple joint, the arrows and the dots.
@@ -107,6 +122,7 @@ void MakeLaneTextures(Output& out) {
     // Guide dots just before the foul line.
     for (int board : {3, 5, 8, 11, 14, 20, 26, 29, 32, 35, 37})
       c.Circle(BoardCentre(board), 760, 0.6f, marking, 0.9f);
+    AddSheen(c, 0.08f, 2);
     out.Texture("laneheads.bmp", img);
   }
   {  // Approach, x -30..30, z 767..1111, with the stance dots.
@@ -134,13 +150,19 @@ void MakeLaneTextures(Output& out) {
     });
     out.Texture("gutter.bmp", img);
   }
-  {  // Capping between the lanes: dark teal laminate with a pinstripe.
+  {  // Between the lanes: a light capping rail along the gutter (v from the
+     // gutter outward), then a dark laminate deck with a coloured pinstripe.
     Image img(128, 128);
     img.Paint([](float px, float py) {
+      float v = py / 128;
+      if (v < 0.09f) {
+        float round = std::sin(v / 0.09f * kPi);
+        return Mix(Hex(0x70747C), Hex(0xD0D4DC), round);
+      }
       float n = Fbm(px / 16, py / 16, 8, 8, 9, 3);
-      return Hex(0x1F4A58) * (0.85f + 0.3f * n);
+      return Hex(0x1E2432) * (0.85f + 0.3f * n);
     });
-    img.Box(0, 60, 128, 64, Hex(0xE0B040), 0.9f);
+    img.Box(0, 62, 128, 65, Hex(0xC83C8C), 0.9f);
     out.Texture("capping.bmp", img);
   }
   {  // Floor beside the approach: a patterned carpet.
