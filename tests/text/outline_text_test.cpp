@@ -259,9 +259,12 @@ TEST_F(OutlineFontFallbackTest, MissingNotAFontAndTruncatedFilesFallBack) {
 
 TEST_F(OutlineFontFallbackTest, NoFaceAnywhereDrawsNoText) {
   DeleteOutlineFont();
-  // A font configuration that knows no fonts at all.
+  // A font configuration that knows no fonts at all, for this test only.
+  ASSERT_TRUE(FcInit());
+  FcConfig* system = FcConfigReference(nullptr);
   FcConfig* empty = FcConfigCreate();
   ASSERT_TRUE(FcConfigSetCurrent(empty));
+  FcConfigDestroy(empty);
   CreateFont("/nonexistent/Quorvex3.ttf");
   EXPECT_EQ(Advance('A'), 0);
   auto polygons = Feedback([] { PrintOutlineText(1, 1, 128, 100, 20, 30, "Quorvex %d", 300); });
@@ -269,6 +272,8 @@ TEST_F(OutlineFontFallbackTest, NoFaceAnywhereDrawsNoText) {
   GLint base = -1;
   glGetIntegerv(GL_LIST_BASE, &base);
   EXPECT_EQ(static_cast<uint32_t>(base), outlineFontBase);
+  FcConfigSetCurrent(system);
+  FcConfigDestroy(system);
 }
 
 }  // namespace
