@@ -33,6 +33,10 @@ export DISPLAY=":$(head -1 "$work/display")"
 cd "$work"
 ln -s "$build/data" data
 printf '\001\002\000\000\000\001\000\000\000\003\000\000\000' > Torvik.cfg
+# In a sanitizer build, the libraries SDL loads at run time (D-Bus, the GL
+# driver it unloads before exit) keep allocations LeakSanitizer cannot place;
+# the game's own code is leak-checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy "$build/quorvex" >game.out 2>game.err &
 game_pid=$!
 
