@@ -18,7 +18,10 @@ HeadlessGl::HeadlessGl(int width, int height)
 }
 
 HeadlessGl::~HeadlessGl() {
-  if (context_) OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
+  if (!context_) return;
+  // Mesa crashes destroying a context with blended drawing still queued.
+  glFinish();
+  OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 
 const std::vector<uint8_t>& HeadlessGl::Pixels() {
