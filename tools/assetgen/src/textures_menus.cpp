@@ -55,7 +55,7 @@ Image TextGradient(Rgb base, Rgb top, Rgb glint) {
   return img;
 }
 
-constexpr int kBoxInset = 6;  // frame boxes start 6 px right of the frame origin
+constexpr int kBoxInset = 10;  // frame boxes start 10 px right of the frame origin
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void MakeMenuTextures(Output& out) {
     const Rgb line = Hex(0x7FD8FF), recess = Hex(0x050A1C), label = Hex(0xFFFFFF);
     for (int l = 0; l < 10; ++l) {
       float x0 = 96 * l + kBoxInset;
-      float x1 = l < 9 ? x0 + 96 : 1018;
+      float x1 = l < 9 ? x0 + 96 : 1020;
       img.Box(x0 + 1, 2, x1 - 1, 118, Hex(0x101C40), 1, 4);
       img.Box(x0 + 1, 2, x1 - 1, 4, line, 1);
       img.Box(x0 + 1, 116, x1 - 1, 118, line, 1);
@@ -147,7 +147,7 @@ void MakeMenuTextures(Output& out) {
     float k = size / 32.0f;
     PinSilhouette(img, 20 * k, 30 * k, 28 * k, Hex(0x303040), 1);
     PinSilhouette(img, 20 * k, 29.3f * k, 26.6f * k, Hex(0xFFFFFF), 1);
-    img.Box(14 * k, 9.5f * k, 26 * k, 11.5f * k, Hex(0xD01420), 1);
+    img.Box(18.1f * k, 9.6f * k, 21.9f * k, 11.4f * k, Hex(0xD01420), 1);
     img.Disc(10 * k, 23 * k, 8.5f * k, Hex(0x101840), 1);
     img.Disc(10 * k, 23 * k, 7.8f * k, Hex(0x2040E0), 1);
     img.Disc(8 * k, 21 * k, 1.3f * k, Hex(0x000010), 1);
