@@ -88,12 +88,15 @@ void MakeMenuTextures(Output& out) {
               }));
   out.Texture("HighScores.bmp",
               BackdropTile(Hex(0x3A0810), Hex(0x701820), 204, [](Image& img, float x, float y, int) {
-                std::vector<std::pair<float, float>> star;
-                for (int i = 0; i < 10; ++i) {
-                  float a = i * kPi / 5 - kPi / 2, r = i % 2 ? 7.0f : 17.0f;
-                  star.emplace_back(x + r * std::cos(a), y + r * std::sin(a));
-                }
-                img.Polygon(star, Hex(0xFFC840), 0.45f);
+                for (int ox = -1; ox <= 1; ++ox)
+                  for (int oy = -1; oy <= 1; ++oy) {
+                    std::vector<std::pair<float, float>> star;
+                    for (int i = 0; i < 10; ++i) {
+                      float a = i * kPi / 5 - kPi / 2, r = i % 2 ? 7.0f : 17.0f;
+                      star.emplace_back(x + ox * 256 + r * std::cos(a), y + oy * 256 + r * std::sin(a));
+                    }
+                    img.Polygon(star, Hex(0xFFC840), 0.45f);
+                  }
               }));
 
   {  // Score monitor panel, one texel per screen pixel: 1024 x 120 used.
