@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl_event_translation.h"
 #include "platform/sdl_keys.h"
 
 namespace {
@@ -62,7 +63,9 @@ WindowEvent WindowChange(const SDL_WindowEvent& change) {
   return event;
 }
 
-WindowEvent Translate(const SDL_Event& sdl) {
+}  // namespace
+
+WindowEvent TranslateSdlEvent(const SDL_Event& sdl) {
   WindowEvent event;
   switch (sdl.type) {
     case SDL_QUIT:
@@ -92,12 +95,10 @@ WindowEvent Translate(const SDL_Event& sdl) {
   return event;
 }
 
-}  // namespace
-
 bool PollWindowEvent(WindowEvent* event) {
   SDL_Event sdl;
   if (!SDL_PollEvent(&sdl)) return false;
-  *event = Translate(sdl);
+  *event = TranslateSdlEvent(sdl);
   return true;
 }
 
