@@ -21,12 +21,15 @@
 
 namespace {
 
+enum class Oil { AsGenerated, Dry, ChangingEveryFrame };
+
 struct View {
   const char* name;
   int16_t screenMode;
   int16_t laneDetail;
   int16_t pinViewHeld;
   int16_t cameraView;
+  Oil oil = Oil::AsGenerated;
 };
 
 constexpr View kViews[] = {
@@ -39,6 +42,11 @@ constexpr View kViews[] = {
     {"pin-deck-Q", InGame, 3, 1, 0},
     {"low-oil-O", InGame, 3, 0, 1},
     {"overhead-oil-P", InGame, 3, 0, 2},
+    // Where the overhead view's time goes: the same view over a dry lane, and
+    // with a cell changing shade every frame as under a rolling ball (the
+    // batched map is rebuilt each frame).
+    {"overhead-dry-P", InGame, 3, 0, 2, Oil::Dry},
+    {"overhead-rolling-P", InGame, 3, 0, 2, Oil::ChangingEveryFrame},
 };
 
 // The in-game state of a new game with the ball on the rack; menu screens as
@@ -63,11 +71,16 @@ void DrawView(benchmark::State& state, const View& view, bool fast) {
   game.laneDetail = view.laneDetail;
   game.pinViewHeld = view.pinViewHeld;
   game.cameraView = view.cameraView;
+  if (view.oil == Oil::Dry)
+    for (float& v : game.laneOil) v = 0;
   SetModelDrawPath(fast ? ModelDrawPath::Compiled : ModelDrawPath::Literal);
   SetOilMapPath(fast ? OilMapPath::Batched : OilMapPath::Literal);
   DrawFrame();  // builds what the fast path keeps, outside the timing
   glFinish();
+  const int rollingCell = kLaneOilCells / 2;
   for (auto _ : state) {
+    if (view.oil == Oil::ChangingEveryFrame)
+      game.laneOil[rollingCell] = game.laneOil[rollingCell] > 0.5f ? 0.05f : 0.95f;
     DrawFrame();
     glFinish();
   }
