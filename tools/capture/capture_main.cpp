@@ -1,7 +1,7 @@
 // quorvex-capture: runs the game headless from a script of timed input and
 // writes pictures and state dumps. See docs/capture.md.
 //
-//   quorvex-capture [--size WxH] [--seed N] [--out DIR] SCRIPT
+//   quorvex-capture [--size WxH] [--seed N] [--out DIR] [--literal] SCRIPT
 //
 // SCRIPT "-" reads the script from standard input. Run from the build folder.
 #include <cstdio>
@@ -11,13 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "game/assets/model.h"
+#include "game/render/oil_map.h"
 #include "tools/capture/capture_script.h"
 #include "tools/capture/headless_game.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: quorvex-capture [--size WxH] [--seed N] [--out DIR] SCRIPT|-\n");
+  std::fprintf(stderr, "usage: quorvex-capture [--size WxH] [--seed N] [--out DIR] [--literal] SCRIPT|-\n");
   return 2;
 }
 
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
       options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--out" && hasValue) {
       outputDir = argv[++i];
+    } else if (arg == "--literal") {
+      SetModelDrawPath(ModelDrawPath::Literal);
+      SetOilMapPath(OilMapPath::Literal);
     } else if (scriptName.empty() && (arg == "-" || arg[0] != '-')) {
       scriptName = arg;
     } else {
