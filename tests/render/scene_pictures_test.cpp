@@ -246,6 +246,18 @@ TEST_F(ScenePictures, GutterBallRunsInTheGutter) {
   ExpectVisible(gutter, noBall, game.ballX, game.ballHeight, game.ballY, 2, "the gutter ball");
 }
 
+TEST_F(ScenePictures, GameCompleteHangsAboveTheLaneAtTheBall) {
+  StartGameAndPickUpBall();
+  game.gameOver = 1;
+  const Picture over = Render("game-complete");
+  const Picture playing = RenderWith([] { game.gameOver = 0; });
+  // The banner is centred on the lane 65 units up at the ball's distance.
+  ExpectVisible(over, playing, 0, 66, game.ballY, 4, "\"Game Complete\"");
+  double wx = 0, wy = 0;
+  ASSERT_TRUE(over.Project(0, 65, game.ballY, wx, wy));
+  EXPECT_GT(ChangedFraction(over, playing, int(wy), std::min(kHeight, int(wy) + 60)), 0.2);
+}
+
 TEST_F(ScenePictures, OilViewsShowTheOil) {
   StartGameAndPickUpBall();
   for (int16_t view : {1, 2}) {
