@@ -3,7 +3,6 @@
 // simulation assumes, every triangle faces the way its normals say (back faces
 // are culled), and the generator writes the same bytes every time.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,20 +97,60 @@ Ms3d ReadMs3d(const fs::path& path) {
 }
 
 std::vector<std::string> CatalogueFiles() {
-  std::vector<std::string> files = {
-      "PickBall.ms3d", "Pin.ms3d", "MousePin.ms3d", "PinPicker.ms3d", "PinPicker_Open.ms3d",
-      "PinPickerCase.ms3d", "Sweeper.ms3d", "Sweeper_banner.ms3d", "PinShadow.ms3d",
-      "HandInBall_hand.ms3d", "HandInBall_hand_done.ms3d", "HandInBall_forearm.ms3d",
-      "HandInBall_uparm.ms3d", "Ball.ms3d", "GutterShadow.ms3d", "BallShine.ms3d",
-      "BallShadow.ms3d", "AimArrow.ms3d", "AimArrowHead.ms3d", "Arrow_Base.ms3d",
-      "Arrow_Mid.ms3d", "Arrow_Head.ms3d", "Power_Base.ms3d", "Power_Sides.ms3d",
-      "Power_Meter.ms3d", "Lane.ms3d", "Ceiling.ms3d", "RightWall.ms3d", "LeftWall.ms3d",
-      "Monitor_screen.ms3d", "MonitorNumber0.ms3d", "BallReturn.ms3d", "BallReturnShader.ms3d",
-      "picktitle.bmp", "options.bmp", "HighScores.bmp", "woodgrainpin.bmp", "neonpin1.bmp",
-      "neonpin2.bmp", "shadow.bmp", "font0.bmp", "font1.bmp", "font2.bmp", "configicon32.bmp",
-      "configicon16.bmp", "Quorvex3.ttf", "sounds/strike.wav", "sounds/ballreturn.wav",
-      "sounds/step.wav", "sounds/hittrigger.wav", "sounds/rolling.wav", "sounds/gutter.wav",
-      "sounds/pinsweeperback.wav", "sounds/pinsweeperout.wav"};
+  std::vector<std::string> files = {"PickBall.ms3d",
+                                    "Pin.ms3d",
+                                    "MousePin.ms3d",
+                                    "PinPicker.ms3d",
+                                    "PinPicker_Open.ms3d",
+                                    "PinPickerCase.ms3d",
+                                    "Sweeper.ms3d",
+                                    "Sweeper_banner.ms3d",
+                                    "PinShadow.ms3d",
+                                    "HandInBall_hand.ms3d",
+                                    "HandInBall_hand_done.ms3d",
+                                    "HandInBall_forearm.ms3d",
+                                    "HandInBall_uparm.ms3d",
+                                    "Ball.ms3d",
+                                    "GutterShadow.ms3d",
+                                    "BallShine.ms3d",
+                                    "BallShadow.ms3d",
+                                    "AimArrow.ms3d",
+                                    "AimArrowHead.ms3d",
+                                    "Arrow_Base.ms3d",
+                                    "Arrow_Mid.ms3d",
+                                    "Arrow_Head.ms3d",
+                                    "Power_Base.ms3d",
+                                    "Power_Sides.ms3d",
+                                    "Power_Meter.ms3d",
+                                    "Lane.ms3d",
+                                    "Ceiling.ms3d",
+                                    "RightWall.ms3d",
+                                    "LeftWall.ms3d",
+                                    "Monitor_screen.ms3d",
+                                    "MonitorNumber0.ms3d",
+                                    "BallReturn.ms3d",
+                                    "BallReturnShader.ms3d",
+                                    "picktitle.bmp",
+                                    "options.bmp",
+                                    "HighScores.bmp",
+                                    "woodgrainpin.bmp",
+                                    "neonpin1.bmp",
+                                    "neonpin2.bmp",
+                                    "shadow.bmp",
+                                    "font0.bmp",
+                                    "font1.bmp",
+                                    "font2.bmp",
+                                    "configicon32.bmp",
+                                    "configicon16.bmp",
+                                    "Quorvex3.ttf",
+                                    "sounds/strike.wav",
+                                    "sounds/ballreturn.wav",
+                                    "sounds/step.wav",
+                                    "sounds/hittrigger.wav",
+                                    "sounds/rolling.wav",
+                                    "sounds/gutter.wav",
+                                    "sounds/pinsweeperback.wav",
+                                    "sounds/pinsweeperout.wav"};
   char name[32];
   for (int i = 0; i < 10; ++i) {
     std::snprintf(name, sizeof name, "Oil%d.ms3d", i);
@@ -222,8 +261,8 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       {"Monitor_screen.ms3d", {0, -120, 0}, {1024, 0, 0}, 0},
       {"MonitorNumber0.ms3d", {0, -28, 0}, {28, 0, 0}, 0},
       // One lane unit, from the back of the pit to behind the stance.
-      {"Lane.ms3d", {-66, -12, -57.5f}, {66, 42, 1111}, 0.01f},
-      {"Ceiling.ms3d", {-66, 42, 4}, {66, 110, 1111}, 0.01f},
+      {"Lane.ms3d", {-66, -12, -57.5f}, {66, 48, 1111}, 0.01f},
+      {"Ceiling.ms3d", {-66, 47, 4}, {66, 110, 1111}, 0.01f},
       {"RightWall.ms3d", {-66, 0, -60}, {-66, 110, 1111}, 0.01f},
       {"LeftWall.ms3d", {66, 0, -60}, {66, 110, 1111}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
@@ -256,9 +295,9 @@ TEST(GeneratedData, SoundsArePcmCues) {
     const char* file;
     double minSeconds, maxSeconds;
   };
-  const Expect table[] = {{"strike.wav", 1, 3},     {"ballreturn.wav", 1, 3},
-                          {"step.wav", 0.1, 0.6},   {"hittrigger.wav", 0.3, 1.5},
-                          {"rolling.wav", 2.5, 6},  {"gutter.wav", 1, 4},
+  const Expect table[] = {{"strike.wav", 1, 3},           {"ballreturn.wav", 1, 3},
+                          {"step.wav", 0.1, 0.6},         {"hittrigger.wav", 0.3, 1.5},
+                          {"rolling.wav", 2.5, 6},        {"gutter.wav", 1, 4},
                           {"pinsweeperback.wav", 0.5, 2}, {"pinsweeperout.wav", 0.5, 2}};
   for (const Expect& e : table) {
     std::vector<uint8_t> b = ReadAll(fs::path(kData) / "sounds" / e.file);

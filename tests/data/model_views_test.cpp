@@ -20,9 +20,9 @@ struct Case {
   const char* file;
   DrawVariant variant;
   Camera camera;
-  float at[3];           // where the game puts the model
-  float minCoverage;     // fraction of the picture it must cover: about half
-                         // of what it covers now, far above nothing
+  float at[3];        // where the game puts the model
+  float minCoverage;  // fraction of the picture it must cover: about half
+                      // of what it covers now, far above nothing
 };
 
 const Case kCases[] = {
@@ -73,11 +73,20 @@ void PlaceCamera(Camera camera) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   switch (camera) {
-    case Camera::Follow: gluLookAt(0, 50, 1054, 0, 0, 0, 0, 1, 0); break;
-    case Camera::Front: gluLookAt(0, 8, 40, 0, 5, 0, 0, 1, 0); break;
-    case Camera::Above: gluLookAt(0, 14, 6, 0, 0, 0, 0, 1, 0); break;
-    case Camera::Menu: gluLookAt(0, 0, 50, 0, 0, 0, 0, 1, 0); break;
-    case Camera::Screen: break;
+    case Camera::Follow:
+      gluLookAt(0, 50, 1054, 0, 0, 0, 0, 1, 0);
+      break;
+    case Camera::Front:
+      gluLookAt(0, 8, 40, 0, 5, 0, 0, 1, 0);
+      break;
+    case Camera::Above:
+      gluLookAt(0, 14, 6, 0, 0, 0, 0, 1, 0);
+      break;
+    case Camera::Menu:
+      gluLookAt(0, 0, 50, 0, 0, 0, 0, 1, 0);
+      break;
+    case Camera::Screen:
+      break;
   }
 }
 
@@ -116,16 +125,25 @@ TEST_F(ModelViews, EveryModelShowsFromTheGamesSide) {
     PlaceCamera(c.camera);
     glTranslatef(c.at[0], c.at[1], c.at[2]);
     switch (c.variant) {
-      case DrawVariant::Plain: model.Draw(); break;
-      case DrawVariant::Additive: model.DrawAdditive(); break;
-      case DrawVariant::AlphaScaled: model.DrawAlphaScaled(); break;
-      case DrawVariant::Silhouette: model.DrawSilhouette(); break;
+      case DrawVariant::Plain:
+        model.Draw();
+        break;
+      case DrawVariant::Additive:
+        model.DrawAdditive();
+        break;
+      case DrawVariant::AlphaScaled:
+        model.DrawAlphaScaled();
+        break;
+      case DrawVariant::Silhouette:
+        model.DrawSilhouette();
+        break;
     }
     glEnable(GL_DEPTH_TEST);
     const std::vector<uint8_t>& px = gl.Pixels();
     int covered = 0;
     for (int i = 0; i < kW * kH; ++i) {
-      int d = std::abs(px[i * 4] - 128) + std::abs(px[i * 4 + 1] - 128) + std::abs(px[i * 4 + 2] - 128);
+      int d =
+          std::abs(px[i * 4] - 128) + std::abs(px[i * 4 + 1] - 128) + std::abs(px[i * 4 + 2] - 128);
       if (d > 12) ++covered;
     }
     EXPECT_GE(covered, c.minCoverage * kW * kH) << c.file << " covers " << covered;

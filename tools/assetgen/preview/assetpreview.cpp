@@ -177,10 +177,18 @@ void PlaceCamera(const Model& m, View view) {
 
 void DrawVariantOf(const Model& m, DrawVariant v) {
   switch (v) {
-    case DrawVariant::Plain: m.Draw(); break;
-    case DrawVariant::Additive: m.DrawAdditive(); break;
-    case DrawVariant::AlphaScaled: m.DrawAlphaScaled(); break;
-    case DrawVariant::Silhouette: m.DrawSilhouette(); break;
+    case DrawVariant::Plain:
+      m.Draw();
+      break;
+    case DrawVariant::Additive:
+      m.DrawAdditive();
+      break;
+    case DrawVariant::AlphaScaled:
+      m.DrawAlphaScaled();
+      break;
+    case DrawVariant::Silhouette:
+      m.DrawSilhouette();
+      break;
   }
 }
 
@@ -266,6 +274,7 @@ int main(int argc, char** argv) {
       q[2] = static_cast<uint8_t>(std::lround(Clamp01(p.z) * 255));
     }
   if (!WritePngFile(outDir + "/sheet.png", rgb.data(), sheet.Width(), sheet.Height())) ++failures;
-  std::printf("assetpreview: %d models drawn into %s/sheet.png\n", count - failures, outDir.c_str());
+  std::printf("assetpreview: %d models drawn into %s/sheet.png\n", count - failures,
+              outDir.c_str());
   return failures ? 1 : 0;
 }

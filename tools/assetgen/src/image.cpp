@@ -53,15 +53,15 @@ void Image::Shape(float x0, float y0, float x1, float y1, Rgb colour, float alph
 }
 
 void Image::Disc(float cx, float cy, float r, Rgb colour, float alpha, bool wrap) {
-  Shape(cx - r, cy - r, cx + r, cy + r, colour, alpha,
-        [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, wrap);
+  Shape(
+      cx - r, cy - r, cx + r, cy + r, colour, alpha,
+      [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, wrap);
 }
 
 void Image::Ring(float cx, float cy, float r, float width, Rgb colour, float alpha) {
   float outer = r + width / 2;
-  Shape(cx - outer, cy - outer, cx + outer, cy + outer, colour, alpha, [=](float x, float y) {
-    return std::fabs(std::hypot(x - cx, y - cy) - r) - width / 2;
-  });
+  Shape(cx - outer, cy - outer, cx + outer, cy + outer, colour, alpha,
+        [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - width / 2; });
 }
 
 void Image::Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha, float corner) {
@@ -77,15 +77,16 @@ void Image::Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha,
 void Image::Line(float ax, float ay, float bx, float by, float width, Rgb colour, float alpha,
                  bool wrap) {
   float h = width / 2;
-  Shape(std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h,
-        colour, alpha,
-        [=](float x, float y) {
-          float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-          float len2 = dx * dx + dy * dy;
-          float t = len2 > 0 ? Clamp01((px * dx + py * dy) / len2) : 0;
-          return std::hypot(px - dx * t, py - dy * t) - h;
-        },
-        wrap);
+  Shape(
+      std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h,
+      colour, alpha,
+      [=](float x, float y) {
+        float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+        float len2 = dx * dx + dy * dy;
+        float t = len2 > 0 ? Clamp01((px * dx + py * dy) / len2) : 0;
+        return std::hypot(px - dx * t, py - dy * t) - h;
+      },
+      wrap);
 }
 
 void Image::Polygon(const std::vector<std::pair<float, float>>& pts, Rgb colour, float alpha) {

@@ -43,8 +43,7 @@ class Image {
              const std::function<float(float, float)>& distance, bool wrap = false);
   void Disc(float cx, float cy, float r, Rgb colour, float alpha = 1, bool wrap = false);
   void Ring(float cx, float cy, float r, float width, Rgb colour, float alpha = 1);
-  void Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha = 1,
-           float corner = 0);
+  void Box(float x0, float y0, float x1, float y1, Rgb colour, float alpha = 1, float corner = 0);
   void Line(float ax, float ay, float bx, float by, float width, Rgb colour, float alpha = 1,
             bool wrap = false);
   // A filled polygon (even-odd), anti-aliased by 4x4 supersampling.

@@ -53,8 +53,8 @@ class Mesh {
 
   // A flat rectangle from `origin` spanning `du` and `dv`, facing `normal`,
   // subdivided nu x nv; texture s runs s0..s1 along du, v v0..v1 along dv.
-  void Rect(Vec3 origin, Vec3 du, Vec3 dv, Vec3 normal, int nu, int nv, float s0 = 0,
-            float s1 = 1, float v0 = 0, float v1 = 1);
+  void Rect(Vec3 origin, Vec3 du, Vec3 dv, Vec3 normal, int nu, int nv, float s0 = 0, float s1 = 1,
+            float v0 = 0, float v1 = 1);
 
   // An axis-aligned box with outward faces; `skip` names faces to leave out
   // ("x-", "x+", "y-", "y+", "z-", "z+" as a string of those, e.g. "y-z-").

@@ -7,7 +7,9 @@
 
 namespace {
 
-Material Skin() { return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f); }
+Material Skin() {
+  return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f);
+}
 
 // A tube of radius r through the points, with round ends.
 void Tube(Mesh& m, const std::vector<Vec3>& path, float r) {
@@ -39,18 +41,25 @@ std::vector<Vec3> AlongBall(Vec3 centre, float r, float e0, float a0, float e1, 
   for (int i = 0; i <= 6; ++i) {
     float t = i / 6.0f;
     float e = (e0 + (e1 - e0) * t) * kPi / 180, a = (a0 + (a1 - a0) * t) * kPi / 180;
-    pts.push_back(centre + V(std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)) * r);
+    pts.push_back(centre +
+                  V(std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)) * r);
   }
   return pts;
 }
 
 void MakeUpperArm(Output& out) {
   Mesh m;
-  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f,
-                                                    0.6f, 0.15f, 10, 0.04f)));
+  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f, 0.6f,
+                                                    0.15f, 10, 0.04f)));
   m.Lathe(V(0, -10.25f, 0),
-          {{0, -0.6f}, {1.1f, -0.45f}, {1.6f, 0.2f}, {1.75f, 3}, {2.0f, 7}, {2.15f, 10.25f},
-           {1.6f, 11.1f}, {0, 11.5f}},
+          {{0, -0.6f},
+           {1.1f, -0.45f},
+           {1.6f, 0.2f},
+           {1.75f, 3},
+           {2.0f, 7},
+           {2.15f, 10.25f},
+           {1.6f, 11.1f},
+           {0, 11.5f}},
           14);
   out.Model("HandInBall_uparm.ms3d", m);
 }
@@ -59,7 +68,12 @@ void MakeForearm(Output& out) {
   Mesh m;
   m.BeginGroup("forearm", m.AddMaterial(Skin()));
   m.Lathe(V(0, -8.25f, 0),
-          {{0, -0.4f}, {0.95f, -0.3f}, {1.1f, 0.3f}, {1.45f, 4.5f}, {1.6f, 7.6f}, {1.2f, 8.6f},
+          {{0, -0.4f},
+           {0.95f, -0.3f},
+           {1.1f, 0.3f},
+           {1.45f, 4.5f},
+           {1.6f, 7.6f},
+           {1.2f, 8.6f},
            {0, 8.85f}},
           14);
   out.Model("HandInBall_forearm.ms3d", m);

@@ -13,14 +13,14 @@ constexpr float kDeckEnd = 46, kHeadsStart = 566, kFoulLine = 766, kApproachEnd 
 // Wider than a real foul line so it still shows as a line from the stance.
 constexpr float kFoulWidth = 3;
 constexpr float kGutterCentre = 25.5f, kGutterHalf = 4.5f;
-constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 42;
+constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 48;
 constexpr float kCappingTop = 1;
 
 int Cells(float length, float cell) { return std::max(1, static_cast<int>(length / cell + 0.5f)); }
 
 void LaneStrip(Mesh& m, float x0, float x1, float z0, float z1, float vRepeats) {
-  m.Rect(V(x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), 2, Cells(z1 - z0, 24), 0,
-         1, 0, vRepeats);
+  m.Rect(V(x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), 2, Cells(z1 - z0, 24), 0, 1,
+         0, vRepeats);
 }
 
 // The round channel: a circular arc whose bottom lets a ball centre sit at
@@ -56,8 +56,8 @@ void Kickback(Mesh& m, float side) {
   m.Rect(V(x, kKickbackTop, kKickbackFront), V(outer - x, 0, 0), V(0, -3 - kKickbackTop, 0),
          V(0, 0, 1), 3, 3, 0, 1, 0, 1);
   // Top.
-  m.Rect(V(x, kKickbackTop, kPitBack), V(outer - x, 0, 0), V(0, 0, len), V(0, 1, 0), 2, 3, 0, 1,
-         0, 2);
+  m.Rect(V(x, kKickbackTop, kPitBack), V(outer - x, 0, 0), V(0, 0, len), V(0, 1, 0), 2, 3, 0, 1, 0,
+         2);
 }
 
 void Capping(Mesh& m, float side) {
@@ -78,8 +78,8 @@ void MakeLane(Output& out) {
   Mesh m;
   auto lit = [&](const char* name, const char* texture, float ambient, float diffuse, float spec,
                  float shine, float emission) {
-    return m.AddMaterial(MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, spec, shine,
-                                      emission));
+    return m.AddMaterial(
+        MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, spec, shine, emission));
   };
   int deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.7f, 40, 0.2f);
   int pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 40, 0.12f);
@@ -103,8 +103,8 @@ void MakeLane(Output& out) {
   m.Rect(V(-30, 0, kFoulLine), V(60, 0, 0), V(0, 0, kFoulWidth), V(0, 1, 0), 4, 1);
   m.BeginGroup("approach", approach);
   m.Rect(V(-30, 0, kFoulLine + kFoulWidth), V(60, 0, 0),
-         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0),
-         2, Cells(kApproachEnd - kFoulLine, 24));
+         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0), 2,
+         Cells(kApproachEnd - kFoulLine, 24));
   m.BeginGroup("gutters", gutter);
   Gutter(m, 1);
   Gutter(m, -1);
@@ -131,10 +131,15 @@ void MakeLane(Output& out) {
 
 void MakeCeiling(Output& out) {
   Mesh m;
-  int tiles = m.AddMaterial(MakeMaterial("ceiling", "ceiling.bmp", V(1, 1, 1), 0.6f, 0.3f, 0, 0, 0.6f));
-  int masking = m.AddMaterial(MakeMaterial("masking", "masking.bmp", V(1, 1, 1), 0.8f, 0.6f, 0.3f, 20, 0.35f));
-  int fascia = m.AddMaterial(MakeMaterial("fascia", "fascia.bmp", V(1, 1, 1), 0.9f, 0.6f, 0, 0, 0.3f));
-  const float top = 110, front = 18.5f, maskTop = 86, maskBottom = 42;
+  int tiles =
+      m.AddMaterial(MakeMaterial("ceiling", "ceiling.bmp", V(1, 1, 1), 0.6f, 0.3f, 0, 0, 0.6f));
+  int masking = m.AddMaterial(
+      MakeMaterial("masking", "masking.bmp", V(1, 1, 1), 0.8f, 0.6f, 0.3f, 20, 0.35f));
+  int fascia =
+      m.AddMaterial(MakeMaterial("fascia", "fascia.bmp", V(1, 1, 1), 0.9f, 0.6f, 0, 0, 0.3f));
+  // The masking's lower edge leaves the raised pinsetter deck (pins held at
+  // 29, the housing up to 43) in sight of the follow camera.
+  const float top = 110, front = 18.5f, maskTop = 88, maskBottom = 47;
   m.BeginGroup("ceiling", tiles);
   const float len = 1111 - front;
   // Tiles 66 wide with their light in the middle: a row of lights over each
@@ -152,7 +157,8 @@ void MakeCeiling(Output& out) {
 
 void MakeWall(Output& out, const char* name, const char* texture, float x, float facing) {
   Mesh m;
-  int mural = m.AddMaterial(MakeMaterial("mural", texture, V(1, 1, 1), 0.9f, 0.7f, 0.1f, 10, 0.25f));
+  int mural =
+      m.AddMaterial(MakeMaterial("mural", texture, V(1, 1, 1), 0.9f, 0.7f, 0.1f, 10, 0.25f));
   m.BeginGroup("wall", mural);
   const float z0 = -60, z1 = 1111, len = z1 - z0;
   m.Surface(Cells(len, 40), 3, [&](float u, float v) {
@@ -180,9 +186,12 @@ std::vector<std::pair<float, float>> HoodOutline(float halfWidth, float bottom, 
 void MakeBallReturn(Output& out) {
   const float cx = 34.5f;
   Mesh m;
-  int hood = m.AddMaterial(MakeMaterial("hood", "returnhood.bmp", V(1, 1, 1), 0.75f, 0.6f, 0.9f, 80, 0.08f));
-  int steel = m.AddMaterial(MakeMaterial("steel", "returnbody.bmp", V(1, 1, 1), 0.7f, 0.55f, 0.8f, 60, 0));
-  int chrome = m.AddMaterial(MakeMaterial("rails", "chrome.bmp", V(1, 1, 1), 0.7f, 0.6f, 1.0f, 90, 0));
+  int hood = m.AddMaterial(
+      MakeMaterial("hood", "returnhood.bmp", V(1, 1, 1), 0.75f, 0.6f, 0.9f, 80, 0.08f));
+  int steel =
+      m.AddMaterial(MakeMaterial("steel", "returnbody.bmp", V(1, 1, 1), 0.7f, 0.55f, 0.8f, 60, 0));
+  int chrome =
+      m.AddMaterial(MakeMaterial("rails", "chrome.bmp", V(1, 1, 1), 0.7f, 0.6f, 1.0f, 90, 0));
 
   // Hood where the balls come up at z 780: shell, back and front with its arch.
   const float hz0 = 768, hz1 = 792;
@@ -193,8 +202,10 @@ void MakeBallReturn(Output& out) {
   for (int i = 0; i < n; ++i) {
     int j = (i + 1) % n;
     if (outer[i].second == 0 && outer[j].second == 0) continue;  // open bottom
-    Vec3 a = V(cx + outer[i].first, outer[i].second, hz0), b = V(cx + outer[j].first, outer[j].second, hz0);
-    Vec3 mid = V((outer[i].first + outer[j].first) / 2, (outer[i].second + outer[j].second) / 2 - 10, 0);
+    Vec3 a = V(cx + outer[i].first, outer[i].second, hz0),
+         b = V(cx + outer[j].first, outer[j].second, hz0);
+    Vec3 mid =
+        V((outer[i].first + outer[j].first) / 2, (outer[i].second + outer[j].second) / 2 - 10, 0);
     Vec3 na = Normalize(V(outer[i].first, outer[i].second - 10, 0));
     Vec3 nb = Normalize(V(outer[j].first, outer[j].second - 10, 0));
     if (outer[i].first == outer[j].first) na = nb = Normalize(V(mid.x, 0, 0));
@@ -210,15 +221,16 @@ void MakeBallReturn(Output& out) {
            Corner{P(inner[j]), f, 0.1f, 0.3f}, Corner{P(inner[i]), f, 0.1f, 0.3f});
     Vec3 b = V(0, 0, -1);
     Vec3 c = V(cx, 10, hz0);
-    m.Tri(Corner{c, b, 0.1f, 0.3f}, Corner{V(cx + outer[i].first, outer[i].second, hz0), b, 0.1f, 0.3f},
+    m.Tri(Corner{c, b, 0.1f, 0.3f},
+          Corner{V(cx + outer[i].first, outer[i].second, hz0), b, 0.1f, 0.3f},
           Corner{V(cx + outer[j].first, outer[j].second, hz0), b, 0.1f, 0.3f});
   }
 
   // Body under the rack.
   m.BeginGroup("body", steel);
   const float bz0 = hz1, bz1 = 926;
-  const std::vector<std::pair<float, float>> section = {{-6.5f, 0}, {-5.8f, 4.2f}, {-4.6f, 5.5f},
-                                                        {4.6f, 5.5f}, {5.8f, 4.2f}, {6.5f, 0}};
+  const std::vector<std::pair<float, float>> section = {{-6.5f, 0},   {-5.8f, 4.2f}, {-4.6f, 5.5f},
+                                                        {4.6f, 5.5f}, {5.8f, 4.2f},  {6.5f, 0}};
   for (size_t i = 0; i + 1 < section.size(); ++i) {
     Vec3 a = V(cx + section[i].first, section[i].second, bz0);
     Vec3 b = V(cx + section[i + 1].first, section[i + 1].second, bz0);
@@ -249,7 +261,8 @@ void MakeBallReturn(Output& out) {
       Vec3 nrm = V(std::cos(a), std::sin(a), 0);
       return Corner{V(x, railY, bz0) + nrm * railR + V(0, 0, v * (bz1 - 5 - bz0)), nrm, u, v * 4};
     });
-    for (float z : {800.0f, 860.0f, 915.0f}) m.Box(V(x - 0.4f, 5.5f, z - 0.5f), V(x + 0.4f, railY, z + 0.5f), "y-");
+    for (float z : {800.0f, 860.0f, 915.0f})
+      m.Box(V(x - 0.4f, 5.5f, z - 0.5f), V(x + 0.4f, railY, z + 0.5f), "y-");
   }
   // Stop where the ball comes to rest at z 915.
   m.Box(V(cx - 3.2f, 5.5f, 919.2f), V(cx + 3.2f, 9.5f, 920.6f), "y-");
@@ -264,7 +277,8 @@ void MakeBallReturn(Output& out) {
   const float tz0 = 770;
   for (int i = 0; i < ni; ++i) {
     int j = (i + 1) % ni;
-    Vec3 a = V(cx + inner[i].first, inner[i].second, tz0), b = V(cx + inner[j].first, inner[j].second, tz0);
+    Vec3 a = V(cx + inner[i].first, inner[i].second, tz0),
+         b = V(cx + inner[j].first, inner[j].second, tz0);
     Vec3 centre = V(cx, 10, 0);
     Vec3 na = Normalize(V(centre.x - a.x, centre.y - a.y, 0));
     Vec3 nb = Normalize(V(centre.x - b.x, centre.y - b.y, 0));

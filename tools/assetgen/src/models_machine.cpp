@@ -31,7 +31,8 @@ void MakePicker(Output& out, const char* name, float spread) {
   Mesh m;
   m.BeginGroup("picker", m.AddMaterial(MakeMaterial("chrome", "chrome.bmp", V(1, 1, 1), 0.7f, 0.6f,
                                                     1.0f, 90, 0)));
-  m.Lathe(V(0, 8, 0), {{0, 0}, {1.7f, 0}, {1.7f, 1.2f}, {0.55f, 1.5f}, {0.55f, 6.0f}, {0, 6.0f}}, 16);
+  m.Lathe(V(0, 8, 0), {{0, 0}, {1.7f, 0}, {1.7f, 1.2f}, {0.55f, 1.5f}, {0.55f, 6.0f}, {0, 6.0f}},
+          16);
   for (int k = 0; k < 3; ++k) {
     float a = k * 2 * kPi / 3 + kPi / 6;
     auto at = [&](float r, float y) { return V(r * std::sin(a), y, r * std::cos(a)); };
@@ -46,11 +47,12 @@ void MakePicker(Output& out, const char* name, float spread) {
 
 void MakeCase(Output& out) {
   Mesh m;
-  int front = m.AddMaterial(MakeMaterial("deck front", "pinsetter.bmp", V(1, 1, 1), 0.75f, 0.6f,
-                                         0.6f, 40, 0.1f));
+  int front = m.AddMaterial(
+      MakeMaterial("deck front", "pinsetter.bmp", V(1, 1, 1), 0.75f, 0.6f, 0.6f, 40, 0.1f));
   // Untextured where the housings of neighbouring spots overlap, so the
   // overlap cannot shimmer.
-  int body = m.AddMaterial(MakeMaterial("deck body", "", Hex(0x8C949E), 1.0f, 0.8f, 0.5f, 40, 0.05f));
+  int body =
+      m.AddMaterial(MakeMaterial("deck body", "", Hex(0x8C949E), 1.0f, 0.8f, 0.5f, 40, 0.05f));
   const Vec3 lo = V(-9, 9, -10), hi = V(9, 14, 10);
   m.BeginGroup("front", front);
   m.Rect(V(lo.x, hi.y, hi.z), V(hi.x - lo.x, 0, 0), V(0, lo.y - hi.y, 0), V(0, 0, 1), 2, 1);
@@ -65,10 +67,10 @@ void MakeSweeper(Output& out) {
   const float halfWidth = 29, height = 7, depth = 2.5f;
   const float bx = 22, by0 = 1, by1 = 6;  // banner opening in the front face
   Mesh bar;
-  int stripes = bar.AddMaterial(MakeMaterial("sweeper", "sweeper.bmp", V(1, 1, 1), 1.0f, 0.8f,
-                                             0.4f, 30, 0.1f));
-  int steel = bar.AddMaterial(MakeMaterial("frame", "chrome.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.9f,
-                                           70, 0.05f));
+  int stripes = bar.AddMaterial(
+      MakeMaterial("sweeper", "sweeper.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.4f, 30, 0.1f));
+  int steel =
+      bar.AddMaterial(MakeMaterial("frame", "chrome.bmp", V(1, 1, 1), 1.0f, 0.8f, 0.9f, 70, 0.05f));
   bar.BeginGroup("front", stripes);
   Vec3 n = V(0, 0, 1);
   auto frontRect = [&](float x0, float y0, float x1, float y1) {
@@ -88,9 +90,9 @@ void MakeSweeper(Output& out) {
   out.Model("Sweeper.ms3d", bar);
 
   Mesh banner;
-  banner.BeginGroup("banner", banner.AddMaterial(MakeMaterial("banner", "sweeperbanner.bmp",
-                                                              V(1, 1, 1), 0.9f, 0.6f, 0.3f, 20,
-                                                              0.35f)));
+  banner.BeginGroup("banner",
+                    banner.AddMaterial(MakeMaterial("banner", "sweeperbanner.bmp", V(1, 1, 1), 0.9f,
+                                                    0.6f, 0.3f, 20, 0.35f)));
   banner.Rect(V(-bx, by1, depth), V(2 * bx, 0, 0), V(0, by0 - by1, 0), n, 4, 1);
   out.Model("Sweeper_banner.ms3d", banner);
 }

@@ -127,7 +127,8 @@ class BallBuilder {
   // get the same point.
   BallVertex RimPoint(BallVertex a, BallVertex b, size_t h) {
     const Hole& hole = holes_[h];
-    if (std::make_tuple(b.p.x, b.p.y, b.p.z) < std::make_tuple(a.p.x, a.p.y, a.p.z)) std::swap(a, b);
+    if (std::make_tuple(b.p.x, b.p.y, b.p.z) < std::make_tuple(a.p.x, a.p.y, a.p.z))
+      std::swap(a, b);
     float fa = Inside(a, hole), fb = Inside(b, hole);
     BallVertex m = Mid(a, b, fa / (fa - fb));
     Vec3 radial = m.p - hole.axis * Dot(m.p, hole.axis);

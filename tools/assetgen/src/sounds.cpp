@@ -85,11 +85,12 @@ void Thump(std::vector<float>& out, float start, float freq, float decay, float 
 }
 
 // Rolling: low-passed noise with a slow wobble of the ball's turn.
-void Roll(std::vector<float>& out, float start, float end, float cutoff, float amp,
-          float wobble, uint32_t seed) {
+void Roll(std::vector<float>& out, float start, float end, float cutoff, float amp, float wobble,
+          uint32_t seed) {
   Noise noise(seed);
   LowPass lp1(cutoff), lp2(cutoff);
-  size_t b = static_cast<size_t>(start * kRate), e = std::min(out.size(), static_cast<size_t>(end * kRate));
+  size_t b = static_cast<size_t>(start * kRate),
+         e = std::min(out.size(), static_cast<size_t>(end * kRate));
   for (size_t i = b; i < e; ++i) {
     float t = static_cast<float>(i - b) / kRate, left = static_cast<float>(e - i) / kRate;
     float env = std::min(1.0f, t / 0.08f) * std::min(1.0f, left / 0.6f);
@@ -100,7 +101,8 @@ void Roll(std::vector<float>& out, float start, float end, float cutoff, float a
 
 // The pinsetter's motor: a buzzing tone gliding between two pitches.
 void Motor(std::vector<float>& out, float start, float end, float f0, float f1, float amp) {
-  size_t b = static_cast<size_t>(start * kRate), e = std::min(out.size(), static_cast<size_t>(end * kRate));
+  size_t b = static_cast<size_t>(start * kRate),
+         e = std::min(out.size(), static_cast<size_t>(end * kRate));
   float phase = 0;
   LowPass lp(700), lp2(1400);
   for (size_t i = b; i < e; ++i) {
@@ -128,8 +130,8 @@ std::vector<float> Strike() {
   float t = 0.01f;
   for (int i = 0; i < 70 && t < 1.6f; ++i) {
     float amp = 0.9f * std::exp(-t / 0.5f) * (0.5f + 0.5f * pick.Uniform());
-    Knock(s, t, 900 + 1900 * pick.Uniform(), 60 + 80 * pick.Uniform(), 0.02f + 0.03f * pick.Uniform(),
-          amp, 100 + i);
+    Knock(s, t, 900 + 1900 * pick.Uniform(), 60 + 80 * pick.Uniform(),
+          0.02f + 0.03f * pick.Uniform(), amp, 100 + i);
     if (i % 4 == 0) Thump(s, t, 140 + 80 * pick.Uniform(), 0.03f, amp * 0.5f);
     t += 0.004f + 0.05f * pick.Uniform() * (t + 0.1f);
   }

@@ -89,8 +89,8 @@ void MakeHallTextures(Output& out) {
       });
     }
     for (int i = 0; i < 40; ++i)
-      img.Disc(Hash01(i, 5) * 512, Hash01(i, 6) * 70, 0.8f + 1.5f * Hash01(i, 7),
-               Hex(0xFFFFFF), 0.9f, true);
+      img.Disc(Hash01(i, 5) * 512, Hash01(i, 6) * 70, 0.8f + 1.5f * Hash01(i, 7), Hex(0xFFFFFF),
+               0.9f, true);
     DrawTextCentred(img, "QUORVEX", 256 + 3, 44 + 3, 40, 7, Hex(0x14052E), 0.8f);
     DrawTextCentred(img, "QUORVEX", 256, 44, 40, 7, Hex(0xFFE46A), 1);
     img.Box(0, 0, 512, 4, Hex(0x0C0C12), 1);

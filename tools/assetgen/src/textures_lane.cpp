@@ -12,8 +12,8 @@ constexpr float kBoard = 42.0f / 39.0f;  // 39 boards across the lane
 
 // Boards running along the picture's height. `alongInches` is the length the
 // picture covers; `period` makes the grain repeat seamlessly in v.
-void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grain,
-                 uint32_t seed, bool periodic) {
+void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grain, uint32_t seed,
+                 bool periodic) {
   Image& img = c.image;
   const float across = c.x1 - c.x0;
   const float along = c.z1 - c.z0;
@@ -27,10 +27,9 @@ void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grai
     Rgb base = Mix(light, dark, Clamp01(0.5f + tone * variation * 2));
     // Grain: fine streaks along the board, each board its own.
     float v = py / img.Height();
-    float streak = Fbm(inBoard * 5 + board * 7.3f, v * alongCells, 0,
-                       periodic ? alongCells : 0, seed + b * 13u, 4);
-    float fine = Noise(px * 0.9f, v * alongCells * 8, 0, periodic ? alongCells * 8 : 0,
-                       seed + 77u);
+    float streak = Fbm(inBoard * 5 + board * 7.3f, v * alongCells, 0, periodic ? alongCells : 0,
+                       seed + b * 13u, 4);
+    float fine = Noise(px * 0.9f, v * alongCells * 8, 0, periodic ? alongCells * 8 : 0, seed + 77u);
     float g = (streak - 0.5f) * 2.2f + (fine - 0.5f) * 0.6f;
     Rgb col = base * (1 + grain * g);
     // Dark glue line between boards.
@@ -72,8 +71,8 @@ void MakeLaneTextures(Output& out) {
     Image img(256, 512);
     LaneCanvas c{img, -21, 21, -38, 46};
     PaintBoards(c, mapleLight * 1.03f, mapleLight * 0.95f, 0.6f, 0.05f, 11, false);
-    const float spots[10][2] = {{0, 0},     {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
-                                {12, -16},  {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
+    const float spots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
+                                {12, -16}, {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
     for (auto& s : spots) {
       c.Circle(s[0], s[1], 1.15f, marking, 0.8f);
       c.Circle(s[0], s[1], 0.7f, mapleLight, 0.9f);

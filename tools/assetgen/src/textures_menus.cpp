@@ -60,44 +60,46 @@ constexpr int kBoxInset = 10;  // frame boxes start 10 px right of the frame ori
 }  // namespace
 
 void MakeMenuTextures(Output& out) {
-  out.Texture("pickball.bmp",
-              BackdropTile(Hex(0x0E1A4A), Hex(0x1E3A8A), 201, [](Image& img, float x, float y, int k) {
-                const Rgb colours[4] = {Hex(0x3060FF), Hex(0xFF4060), Hex(0x40E0A0),
-                                        Hex(0xFFC040)};
-                WrappedBall(img, x, y, 16, colours[k % 4] * 0.75f);
-              }));
-  out.Texture("picktitle.bmp",
-              BackdropTile(Hex(0x2A0848), Hex(0x5A1070), 202, [](Image& img, float x, float y, int k) {
-                if (k % 2 == 0) {
-                  for (int ox = -1; ox <= 1; ++ox)
-                    for (int oy = -1; oy <= 1; ++oy)
-                      PinSilhouette(img, x + ox * 256, y + 22 + oy * 256, 44, Hex(0xC8B0E8), 0.55f);
-                } else {
-                  WrappedBall(img, x, y, 14, Hex(0xFF50B0) * 0.7f);
-                }
-              }));
-  out.Texture("options.bmp",
-              BackdropTile(Hex(0x06343A), Hex(0x0E5A5A), 203, [](Image& img, float x, float y, int) {
-                for (int ox = -1; ox <= 1; ++ox)
-                  for (int oy = -1; oy <= 1; ++oy)
-                    img.Polygon({{x + ox * 256, y - 18 + oy * 256},
-                                 {x + 18 + ox * 256, y + oy * 256},
-                                 {x + ox * 256, y + 18 + oy * 256},
-                                 {x - 18 + ox * 256, y + oy * 256}},
-                                Hex(0x40C8C0), 0.35f);
-              }));
-  out.Texture("HighScores.bmp",
-              BackdropTile(Hex(0x3A0810), Hex(0x701820), 204, [](Image& img, float x, float y, int) {
-                for (int ox = -1; ox <= 1; ++ox)
-                  for (int oy = -1; oy <= 1; ++oy) {
-                    std::vector<std::pair<float, float>> star;
-                    for (int i = 0; i < 10; ++i) {
-                      float a = i * kPi / 5 - kPi / 2, r = i % 2 ? 7.0f : 17.0f;
-                      star.emplace_back(x + ox * 256 + r * std::cos(a), y + oy * 256 + r * std::sin(a));
-                    }
-                    img.Polygon(star, Hex(0xFFC840), 0.45f);
-                  }
-              }));
+  out.Texture(
+      "pickball.bmp",
+      BackdropTile(Hex(0x0E1A4A), Hex(0x1E3A8A), 201, [](Image& img, float x, float y, int k) {
+        const Rgb colours[4] = {Hex(0x3060FF), Hex(0xFF4060), Hex(0x40E0A0), Hex(0xFFC040)};
+        WrappedBall(img, x, y, 16, colours[k % 4] * 0.75f);
+      }));
+  out.Texture(
+      "picktitle.bmp",
+      BackdropTile(Hex(0x2A0848), Hex(0x5A1070), 202, [](Image& img, float x, float y, int k) {
+        if (k % 2 == 0) {
+          for (int ox = -1; ox <= 1; ++ox)
+            for (int oy = -1; oy <= 1; ++oy)
+              PinSilhouette(img, x + ox * 256, y + 22 + oy * 256, 44, Hex(0xC8B0E8), 0.55f);
+        } else {
+          WrappedBall(img, x, y, 14, Hex(0xFF50B0) * 0.7f);
+        }
+      }));
+  out.Texture("options.bmp", BackdropTile(Hex(0x06343A), Hex(0x0E5A5A), 203,
+                                          [](Image& img, float x, float y, int) {
+                                            for (int ox = -1; ox <= 1; ++ox)
+                                              for (int oy = -1; oy <= 1; ++oy)
+                                                img.Polygon({{x + ox * 256, y - 18 + oy * 256},
+                                                             {x + 18 + ox * 256, y + oy * 256},
+                                                             {x + ox * 256, y + 18 + oy * 256},
+                                                             {x - 18 + ox * 256, y + oy * 256}},
+                                                            Hex(0x40C8C0), 0.35f);
+                                          }));
+  out.Texture(
+      "HighScores.bmp",
+      BackdropTile(Hex(0x3A0810), Hex(0x701820), 204, [](Image& img, float x, float y, int) {
+        for (int ox = -1; ox <= 1; ++ox)
+          for (int oy = -1; oy <= 1; ++oy) {
+            std::vector<std::pair<float, float>> star;
+            for (int i = 0; i < 10; ++i) {
+              float a = i * kPi / 5 - kPi / 2, r = i % 2 ? 7.0f : 17.0f;
+              star.emplace_back(x + ox * 256 + r * std::cos(a), y + oy * 256 + r * std::sin(a));
+            }
+            img.Polygon(star, Hex(0xFFC840), 0.45f);
+          }
+      }));
 
   {  // Score monitor panel, one texel per screen pixel: 1024 x 120 used.
     Image img(1024, 128);
@@ -132,7 +134,8 @@ void MakeMenuTextures(Output& out) {
       img.Box(0.5f, 0.5f, 27.5f, 27.5f, Hex(0x1A2A5C), 1, 4);
       std::string text = i < 10 ? std::string(1, static_cast<char>('0' + i))
                                 : (i == 10 ? "/" : (i == 11 ? "X" : "-"));
-      Rgb colour = i < 10 ? Hex(0xFFF4B0) : (i == 10 ? Hex(0x40E8FF) : (i == 11 ? Hex(0xFF5030) : Hex(0xE0E0E0)));
+      Rgb colour = i < 10 ? Hex(0xFFF4B0)
+                          : (i == 10 ? Hex(0x40E8FF) : (i == 11 ? Hex(0xFF5030) : Hex(0xE0E0E0)));
       float height = 18;
       DrawText(img, text, 14 - height * 0.3f, 14 - height / 2, height, 3, colour);
       char name[32];

@@ -8,8 +8,7 @@
 namespace {
 
 // Pins: s runs once around, v from the top of the pin by arc length.
-Image PinPicture(Rgb body, Rgb stripe,
-                 const std::function<Rgb(float, float, Rgb)>& pattern) {
+Image PinPicture(Rgb body, Rgb stripe, const std::function<Rgb(float, float, Rgb)>& pattern) {
   Image img(128, 256);
   const float lower0 = PinHeightToV(9.55f), lower1 = PinHeightToV(9.15f);
   const float upper0 = PinHeightToV(10.6f), upper1 = PinHeightToV(10.2f);
@@ -91,23 +90,23 @@ void MakeObjectTextures(Output& out) {
                 return Mix(Hex(0xE8BC7A), Hex(0xA66A34), grain * 0.7f);
               }));
   out.Texture("neonpin1.bmp", PinPicture(Hex(0xFFFFFF), Hex(0x1030D0), [](float s, float v, Rgb) {
-    // "Lotto": rows of bright numbered balls on white.
-    const Rgb balls[5] = {Hex(0xFF2A2A), Hex(0xFFC800), Hex(0x20C040), Hex(0x2080FF),
-                          Hex(0xB040FF)};
-    float cs = s * 8, cv = v * 16;
-    int i = static_cast<int>(cs), j = static_cast<int>(cv);
-    float ds = cs - i - 0.5f, dv = (cv - j - 0.5f) * 0.8f;
-    float d = std::sqrt(ds * ds + dv * dv);
-    Rgb ball = balls[(i + j * 3) % 5];
-    if (d < 0.36f) return d < 0.14f ? Hex(0xFFFFFF) : ball;
-    return Hex(0xFBFBFB);
-  }));
+                // "Lotto": rows of bright numbered balls on white.
+                const Rgb balls[5] = {Hex(0xFF2A2A), Hex(0xFFC800), Hex(0x20C040), Hex(0x2080FF),
+                                      Hex(0xB040FF)};
+                float cs = s * 8, cv = v * 16;
+                int i = static_cast<int>(cs), j = static_cast<int>(cv);
+                float ds = cs - i - 0.5f, dv = (cv - j - 0.5f) * 0.8f;
+                float d = std::sqrt(ds * ds + dv * dv);
+                Rgb ball = balls[(i + j * 3) % 5];
+                if (d < 0.36f) return d < 0.14f ? Hex(0xFFFFFF) : ball;
+                return Hex(0xFBFBFB);
+              }));
   out.Texture("neonpin2.bmp", PinPicture(Hex(0x39FF14), Hex(0xFF1AC6), [](float s, float v, Rgb) {
-    // "Night Glow": fluorescent green with a cyan flame pattern.
-    float n = Fbm(s * 6, v * 6, 6, 0, 83, 4);
-    float flame = SmoothStep(0.45f, 0.6f, n + (1 - v) * 0.3f - 0.2f);
-    return Mix(Hex(0x2CFF3A), Hex(0x18F0FF), flame);
-  }));
+                // "Night Glow": fluorescent green with a cyan flame pattern.
+                float n = Fbm(s * 6, v * 6, 6, 0, 83, 4);
+                float flame = SmoothStep(0.45f, 0.6f, n + (1 - v) * 0.3f - 0.2f);
+                return Mix(Hex(0x2CFF3A), Hex(0x18F0FF), flame);
+              }));
 
   const BallLook balls[10] = {
       {Finish::Solid, {Hex(0x1436D8)}, 1},
@@ -130,8 +129,10 @@ void MakeObjectTextures(Output& out) {
     Image img(128, 128);
     img.Paint([](float px, float py) {
       float x = px / 64 - 1, y = py / 64 - 1;
-      float spot = std::exp(-(std::pow((x + 0.32f) / 0.2f, 2.0f) + std::pow((y + 0.36f) / 0.14f, 2.0f)));
-      float halo = std::exp(-(std::pow((x + 0.2f) / 0.55f, 2.0f) + std::pow((y + 0.25f) / 0.5f, 2.0f)));
+      float spot =
+          std::exp(-(std::pow((x + 0.32f) / 0.2f, 2.0f) + std::pow((y + 0.36f) / 0.14f, 2.0f)));
+      float halo =
+          std::exp(-(std::pow((x + 0.2f) / 0.55f, 2.0f) + std::pow((y + 0.25f) / 0.5f, 2.0f)));
       float edge = SmoothStep(1.0f, 0.8f, std::sqrt(x * x + y * y));
       return V(1, 1, 1) * Clamp01(spot * 0.95f + halo * 0.22f) * edge;
     });
