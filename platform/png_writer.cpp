@@ -6,19 +6,21 @@
 
 namespace {
 
-uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
-  static uint32_t table[256];
-  static bool ready = false;
-  if (!ready) {
+struct CrcTable {
+  uint32_t entries[256];
+  CrcTable() {
     for (uint32_t n = 0; n < 256; ++n) {
       uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
+      entries[n] = c;
     }
-    ready = true;
   }
-  crc = ~crc;
-  for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+};
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  static const CrcTable table;  // thread-safe initialisation
+  uint32_t crc = ~0u;
+  for (size_t i = 0; i < size; ++i) crc = table.entries[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 

@@ -18,7 +18,7 @@
 #include "platform/sdl_events.h"
 #include "platform/sdl_message_box.h"
 #include "platform/sdl_process.h"
-#include "platform/sdl_tick_timer.h"
+#include "platform/tick_timer.h"
 #include "platform/sdl_window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl_tick_timer.h"
+#include "platform/tick_timer.h"
 
 #include <gtest/gtest.h>
 

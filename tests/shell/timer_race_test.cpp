@@ -10,7 +10,7 @@
 #include "game/shell/game_state.h"
 #include "game/shell/sim_timer.h"
 #include "game/shell/window_events.h"
-#include "platform/sdl_tick_timer.h"
+#include "platform/tick_timer.h"
 
 namespace {
 
