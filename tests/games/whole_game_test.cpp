@@ -135,6 +135,7 @@ TEST(WholeGame, ScriptedPlayerBowlsFromGoToGameOverAndTheSameSeedRepeatsIt) {
     CueRecorder cues;
     first = PlayScriptedGame(20261218);
     ASSERT_FALSE(first.ballMarks.empty());
+    EXPECT_GT(first.frameTotals[9], 30) << "the script knocks pins down";
     EXPECT_GE(cues.Count("data/sounds/ballreturn.wav"), 12);
     EXPECT_GE(cues.Count("data/sounds/step.wav"), 5 * 11);
   }
