@@ -121,8 +121,7 @@ printf '\x01\x02\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00' >"$bad_dir/Torvik.
 pid=$!
 if box=$(wait_window '^Error$' 20); then
   shot "$artifacts/30-missing-model.png"
-  others=$(xdotool search --name '^(Quorvex|TorvikConfig)$' 2>/dev/null | wc -l)
-  [ "$others" = 0 ] && pass "only the Error box for a missing model" || fail "other windows beside the Error box"
+  if ! window_id '^(Quorvex|TorvikConfig)$' >/dev/null; then pass "only the Error box for a missing model"; else fail "other windows beside the Error box"; fi
   focus_window "$box"; press Return
 else
   fail "no Error box for a missing model"

@@ -21,12 +21,25 @@ start_xvfb() {
 
 stop_xvfb() { [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; }
 
-# wait_window NAME_REGEX SECONDS: prints the id of a mapped window of that name.
+# window_id NAME_REGEX: the id of a mapped top-level window whose name matches.
+# Read from xwininfo, since xdotool does not see the UTF-8 names SDL gives its
+# message boxes.
+window_id() {
+  local id name
+  while read -r id name; do
+    if printf '%s\n' "$name" | grep -Eq "$1" &&
+       xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+      echo "$id"; return 0
+    fi
+  done < <(xwininfo -root -tree 2>/dev/null | sed -nE 's/^ *(0x[0-9a-f]+) "([^"]*)".*/\1 \2/p')
+  return 1
+}
+
+# wait_window NAME_REGEX SECONDS: prints the window's id once it is mapped.
 wait_window() {
   local deadline=$((SECONDS + $2)) id
   while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    if id=$(window_id "$1"); then echo "$id"; return 0; fi
     sleep 0.2
   done
   return 1
