@@ -90,31 +90,44 @@ void Image::Line(float ax, float ay, float bx, float by, float width, Rgb colour
 }
 
 void Image::Polygon(const std::vector<std::pair<float, float>>& pts, Rgb colour, float alpha) {
-  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  float minY = 1e9f, maxY = -1e9f;
   for (auto& p : pts) {
-    minX = std::min(minX, p.first);
-    maxX = std::max(maxX, p.first);
     minY = std::min(minY, p.second);
     maxY = std::max(maxY, p.second);
   }
-  auto inside = [&](float x, float y) {
-    bool in = false;
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-      float xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
-      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+  // 4 x 4 samples a pixel, even-odd rule: for each sample row, the sorted
+  // crossings of the outline decide which samples lie inside.
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+  std::vector<int> hits(width_);
+  std::vector<float> xs;
+  for (int y = y0; y < y1; ++y) {
+    std::fill(hits.begin(), hits.end(), 0);
+    int lo = width_, hi = -1;
+    for (int sy = 0; sy < 4; ++sy) {
+      const float yy = y + (sy + 0.5f) / 4;
+      xs.clear();
+      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        float xi = pts[i].first, yi = pts[i].second, xj = pts[j].first, yj = pts[j].second;
+        if ((yi > yy) != (yj > yy)) xs.push_back((xj - xi) * (yy - yi) / (yj - yi) + xi);
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+        // Samples at x + (sx + 0.5) / 4 inside [xs[k], xs[k + 1]).
+        int first = static_cast<int>(std::ceil(xs[k] * 4 - 0.5f));
+        int last = static_cast<int>(std::ceil(xs[k + 1] * 4 - 0.5f)) - 1;
+        first = std::max(first, 0);
+        last = std::min(last, width_ * 4 - 1);
+        for (int sample = first; sample <= last; ++sample) ++hits[sample / 4];
+        if (first <= last) {
+          lo = std::min(lo, first / 4);
+          hi = std::max(hi, last / 4);
+        }
+      }
     }
-    return in;
-  };
-  int x0 = std::max(0, static_cast<int>(minX)), x1 = std::min(width_, static_cast<int>(maxX) + 1);
-  int y0 = std::max(0, static_cast<int>(minY)), y1 = std::min(height_, static_cast<int>(maxY) + 1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      int hits = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx)
-          if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
-      if (hits) Blend(x, y, colour, alpha * hits / 16.0f);
-    }
+    for (int x = lo; x <= hi; ++x)
+      if (hits[x]) Blend(x, y, colour, alpha * hits[x] / 16.0f);
+  }
 }
 
 bool Image::WriteBmp(const std::string& path) const {
