@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kBoard = 42.0f / 39.0f;  // 39 boards across the lane
 
-// Boards running along the picture's height. `alongInches` is the length the
-// picture covers; `period` makes the grain repeat seamlessly in v.
+// Boards running along the picture's height, 39 across the lane: each its own
+// tone, fine grain along it, a dark glue line between. `periodic` makes the
+// grain repeat seamlessly in v, for pictures tiled down the lane.
 void PaintBoards(LaneCanvas& c, Rgb light, Rgb dark, float variation, float grain, uint32_t seed,
                  bool periodic) {
   Image& img = c.image;
