@@ -233,7 +233,7 @@ void MakePinModels(Output& out) {
      // that the cursor position names.
     Mesh m;
     m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.25f)));
-    m.Lathe(V(0, -2, 0), ScaledProfile(2.0f / 15, 1), 16, 0.5f, 1.5f);
+    m.Lathe(V(0, -2, 0), ScaledProfile(2.0f / 15, 2), 14, 0.5f, 1.5f);
     out.Model("MousePin.ms3d", m);
   }
 }
