@@ -257,7 +257,7 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       {"BallShadow.ms3d", {-3.6f, 0.1f, -3.6f}, {3.6f, 0.1f, 3.6f}, 0.05f},
       {"Oil0.ms3d", {0, 0, 0}, {1, 0, 1}, 0},
       {"Oil9.ms3d", {0, 0, 0}, {1, 0, 1}, 0},
-      {"PickBall.ms3d", {0, 0, 0}, {16, 16, 0}, 0},
+      {"PickBall.ms3d", {-8, -8, 0}, {8, 8, 0}, 0},
       {"Monitor_screen.ms3d", {0, -120, 0}, {1024, 0, 0}, 0},
       {"MonitorNumber0.ms3d", {0, -28, 0}, {28, 0, 0}, 0},
       // One lane unit, from the back of the pit to behind the stance.

@@ -107,11 +107,14 @@ void MakeOilSquares(Output& out) {
   }
 }
 
+// Centred on its origin: the menu backdrop sways its 6 x 6 field between
+// -13 and -3 across, and a tile running 0..16 would leave the left edge of the
+// screen uncovered at the right end of the sway.
 void MakeMenuTile(Output& out) {
   Mesh m;
   m.BeginGroup("tile", m.AddMaterial(MakeMaterial("backdrop", "pickball.bmp", V(1, 1, 1), 0.6f,
                                                   0.6f, 0, 0, 0.1f)));
-  m.Rect(V(0, 16, 0), V(16, 0, 0), V(0, -16, 0), V(0, 0, 1), 1, 1);
+  m.Rect(V(-8, 8, 0), V(16, 0, 0), V(0, -16, 0), V(0, 0, 1), 1, 1);
   out.Model("PickBall.ms3d", m);
 }
 
