@@ -21,7 +21,9 @@ ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
 if [ "${QUORVEX_QUICK:-0}" != 1 ]; then
   step "ThreadSanitizer"
   scripts/build.sh build-tsan -DQUORVEX_SANITIZE=thread -DQUORVEX_BENCH=OFF
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  # llvmpipe rasterises on one thread here: its own threads live in an
+  # uninstrumented library.
+  LP_NUM_THREADS=0 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
     ctest --test-dir build-tsan --output-on-failure -j "$jobs" || failed=1
 
   step "AddressSanitizer + UndefinedBehaviorSanitizer"
