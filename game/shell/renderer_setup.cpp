@@ -8,44 +8,12 @@
 #include "game/assets/textures.h"
 #include "game/shell/asset_catalogue.h"
 #include "game/shell/game_state.h"
+#include "game/shell/starting_values.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
 #include "game/sim/sound_cue.h"
 
 namespace {
-
-constexpr float kDeckHeight = 29;
-
-// No timer runs yet, so `game` is written without the lock.
-void SetStartingValues() {
-  GameState& g = game;
-  g.screenMode = TitleMenu;
-  g.cursorX = 512;
-  g.cursorY = 384;
-  g.cursorSpin = 0;
-  g.confirmLatch = g.escapeLatch = g.rightLatch = g.leftLatch = g.upLatch = g.downLatch = 0;
-  g.menuHover = 0;
-  g.showCursorReadout = 0;
-  g.backdropScroll = -16;
-  g.backdropPhase = -16;
-  g.titleSpin = 0;
-  g.titleChoice = 0;
-  g.optionsRow = 0;
-  g.pinStyle = 1;
-  g.laneDetail = 3;
-  g.ballMenuChoice = 1;
-  g.carouselAngle = g.carouselTarget = g.ballSpin = 0;
-  g.ballRepeatDelay = 0;
-  g.placeholderClock = 0;
-  g.pinViewHeld = 0;
-  g.leftButtonClicked = g.rightButtonClicked = 0;
-  for (int i = 0; i < 10; ++i) {
-    g.deckSpots[i][0] = kPinSpots[i][0];
-    g.deckSpots[i][1] = kPinSpots[i][1];
-    g.deckSpots[i][2] = kDeckHeight;
-    g.pins[i].inPlay = 1;
-  }
-}
 
 void SetGlState() {
   static const GLfloat kAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};

@@ -1,0 +1,7 @@
+// The starting values of every menu and game variable, written once by the
+// renderer set-up before the first tick: the title menu ready, the cursor
+// centred, the options at Standard and Ultimate, the deck raised over the
+// rack spots. Tick-side, so tests and tools start from the same values.
+#pragma once
+
+void SetStartingValues();
