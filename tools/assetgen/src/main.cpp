@@ -1,6 +1,8 @@
 // assetgen DATA_DIR: writes every model, texture and sound the game reads into
-// DATA_DIR (and DATA_DIR/sounds). The same bytes on every run: no clock, no
-// random device, fixed seeds and ordered containers only.
+// DATA_DIR (and DATA_DIR/sounds), and the game's face, narrowed from the
+// system face named at build time (--font FILE overrides it). The same bytes
+// on every run: no clock, no random device, fixed seeds and ordered
+// containers only.
 // With --list it prints the written files, one a line, relative to DATA_DIR.
 #include <cstdio>
 #include <cstring>
@@ -12,14 +14,17 @@
 int main(int argc, char** argv) {
   bool list = false;
   const char* dir = nullptr;
+  const char* font = QUORVEX_FONT_SOURCE;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--list") == 0)
       list = true;
+    else if (std::strcmp(argv[i], "--font") == 0 && i + 1 < argc)
+      font = argv[++i];
     else
       dir = argv[i];
   }
   if (!dir) {
-    std::fprintf(stderr, "usage: assetgen [--list] DATA_DIR\n");
+    std::fprintf(stderr, "usage: assetgen [--list] [--font FILE] DATA_DIR\n");
     return 2;
   }
   Output out;
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
   MakeAimModels(out);
   MakeMenuModels(out);
   MakeSounds(out);
+  MakeFont(out, font);
 
   if (list)
     for (const std::string& f : out.files) std::printf("%s\n", f.c_str());

@@ -44,3 +44,6 @@ void MakeAimModels(Output& out);
 void MakeMenuModels(Output& out);
 
 void MakeSounds(Output& out);
+
+// data/Quorvex3.ttf: the TrueType face at sourceFont, narrowed for the menus.
+void MakeFont(Output& out, const char* sourceFont);
