@@ -13,9 +13,7 @@
 #include "game/sim/random_draw.h"
 #include "game/sim/sound_cue.h"
 
-namespace {
-
-void SetGlState() {
+void SetUpGlState() {
   static const GLfloat kAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
   static const GLfloat kDiffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   // Given while the model-view matrix is the identity: the light sits behind
@@ -38,8 +36,6 @@ void SetGlState() {
   glCullFace(GL_BACK);
 }
 
-}  // namespace
-
 bool SetUpRenderer() {
   if (!LoadTextTextures()) return false;
   SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
@@ -50,7 +46,7 @@ bool SetUpRenderer() {
   PlayCue("data/sounds/strike.wav");
   SetUpNextBall();
   LoadAllMaterialTextures();
-  SetGlState();
+  SetUpGlState();
   CreateOutlineFont();
   return true;
 }

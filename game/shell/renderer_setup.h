@@ -4,3 +4,9 @@
 #pragma once
 
 bool SetUpRenderer();
+
+// The fixed GL state and the one light that every frame starts from (the
+// set-up's last GL step). Call with the identity model-view matrix: the light
+// is placed in eye space. Tools and tests that draw without the whole set-up
+// use it to draw as the game does.
+void SetUpGlState();

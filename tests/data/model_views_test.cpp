@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/assets/model.h"
+#include "game/shell/renderer_setup.h"
 #include "platform/headless_gl.h"
 
 namespace {
@@ -95,21 +96,9 @@ class ModelViews : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(gl.ok());
     glViewport(0, 0, kW, kH);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_NORMALIZE);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1}, diffuse[] = {1, 1, 1, 1},
-                  position[] = {0, 0, 250, 1};
-    glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_POSITION, position);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glEnable(GL_TEXTURE_2D);
+    SetUpGlState();
   }
   HeadlessGl gl{kW, kH};
 };

@@ -16,6 +16,7 @@
 #include "game/menus/menu_drawing.h"
 #include "game/render/render_state.h"
 #include "game/shell/asset_catalogue.h"
+#include "game/shell/renderer_setup.h"
 #include "game/shell/viewport.h"
 #include "platform/headless_gl.h"
 
@@ -51,24 +52,9 @@ GLuint SolidTexture(uint8_t level) {
 
 // The fixed GL state the renderer set-up leaves for every frame.
 void SetRendererBaseline() {
-  glEnable(GL_TEXTURE_2D);
-  glShadeModel(GL_SMOOTH);
-  glClearColor(0, 0, 0, 0.5f);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_NORMALIZE);
-  const GLfloat ambient[4] = {0.5f, 0.5f, 0.5f, 1}, diffuse[4] = {1, 1, 1, 1},
-                position[4] = {0, 0, 250, 1};
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-  glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT1, GL_POSITION, position);
-  glEnable(GL_LIGHT1);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  SetUpGlState();
 }
 
 class MenuDrawTest : public ::testing::Test {

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/assets/model.h"
+#include "game/shell/renderer_setup.h"
 #include "image.h"
 #include "platform/headless_gl.h"
 #include "platform/png_writer.h"
@@ -100,24 +102,9 @@ const Entry kEntries[] = {
 
 // The game's fixed state and its one light, as the renderer set-up leaves them.
 void SetUpGameLighting() {
-  glEnable(GL_TEXTURE_2D);
-  glShadeModel(GL_SMOOTH);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glEnable(GL_NORMALIZE);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1}, diffuse[] = {1, 1, 1, 1},
-                position[] = {0, 0, 250, 1};
-  glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-  glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT1, GL_POSITION, position);
-  glEnable(GL_LIGHT1);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  SetUpGlState();
 }
 
 void Bounds(const Model& m, float lo[3], float hi[3]) {
@@ -214,6 +201,8 @@ int main(int argc, char** argv) {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd)) outDir = std::string(cwd) + "/" + outDir;
   }
+  std::error_code made;
+  std::filesystem::create_directories(outDir, made);
   if (chdir(argv[1]) != 0) {
     std::fprintf(stderr, "assetpreview: cannot enter %s\n", argv[1]);
     return 1;
