@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -102,8 +103,12 @@ Picture RenderWith(const std::function<void()>& change, const std::string& name 
 // Fraction of pixels in rows [y0, y1) that differ between the pictures.
 double ChangedFraction(const Picture& a, const Picture& b, int y0, int y1) {
   long changed = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = 0; x < kWidth; ++x) changed += DifferenceAround(a, b, x, y, 0) > 8;
+  const size_t begin = static_cast<size_t>(y0) * kWidth * 4, end = static_cast<size_t>(y1) * kWidth * 4;
+  for (size_t i = begin; i < end; i += 4) {
+    const int d = std::max({std::abs(a.rgba[i] - b.rgba[i]), std::abs(a.rgba[i + 1] - b.rgba[i + 1]),
+                            std::abs(a.rgba[i + 2] - b.rgba[i + 2])});
+    changed += d > 8;
+  }
   return static_cast<double>(changed) / (static_cast<double>(y1 - y0) * kWidth);
 }
 
