@@ -477,13 +477,13 @@ void UpdateMaxProfile(Bytes& maxp) {
 void UpdateOs2(Bytes& os2, double factor) {
   if (os2.size() < 26) return;
   for (size_t at : {2, 10, 14, 18, 22}) SetI16(os2, at, ClampI16(std::lround(GetI16(os2, at) * factor)));
-  const int oldClass = std::clamp<int>(GetU16(os2, 4), 1, 9);
+  const int oldClass = std::clamp<int>(GetU16(os2, 6), 1, 9);
   constexpr double kPercent[9] = {50, 62.5, 75, 87.5, 100, 112.5, 125, 150, 200};
   const double wanted = kPercent[oldClass - 1] * factor;
   int best = 1;
   for (int c = 1; c <= 9; ++c)
     if (std::abs(kPercent[c - 1] - wanted) < std::abs(kPercent[best - 1] - wanted)) best = c;
-  SetU16(os2, 4, static_cast<uint16_t>(best));
+  SetU16(os2, 6, static_cast<uint16_t>(best));
 }
 
 // The family, full, unique and PostScript names; a narrowed face must not
@@ -527,7 +527,7 @@ Bytes RenameFace(const Bytes& name) {
     if (auto replacement = NewName(nameId); replacement && (platform == 1 || platform == 3))
       text = EncodeName(*replacement, platform);
     if (strings.size() + text.size() > 0xFFFF) return name;
-    for (size_t at = 0; at < 6; at += 2) PutU16(records, in.U16(r + at));
+    for (size_t at = 0; at < 8; at += 2) PutU16(records, in.U16(r + at));  // ids and language
     PutU16(records, static_cast<uint16_t>(text.size()));
     PutU16(records, static_cast<uint16_t>(strings.size()));
     strings.insert(strings.end(), text.begin(), text.end());
