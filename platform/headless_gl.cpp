@@ -51,3 +51,10 @@ bool HeadlessGl::WritePng(const std::string& path) {
   }
   return WritePngFile(path, rgb.data(), width_, height_);
 }
+
+// Every program that draws headless links this file. OSMesa, the LLVM behind
+// llvmpipe, and fontconfig keep per-process allocations they never free; a
+// leak check in such a program is about our own code.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libOSMesa.so\nleak:libfontconfig.so\nleak:libLLVM\n";
+}

@@ -268,9 +268,3 @@ std::vector<std::string> MessageRecorder::Texts() const {
   for (const Box& box : recordedBoxes) texts.push_back(box.text);
   return texts;
 }
-
-// OSMesa and fontconfig keep per-process allocations they never free; they
-// are not ours to find.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libOSMesa.so\nleak:libfontconfig.so\nleak:libLLVM\n";
-}
