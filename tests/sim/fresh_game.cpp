@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/menus/high_scores.h"
 #include "game/shell/game_state.h"
 #include "game/shell/starting_values.h"
 #include "game/sim/lane_oil.h"
@@ -19,6 +20,9 @@ void RecordCue(const char* file) { recordedCues.emplace_back(file); }
 }  // namespace
 
 void ResetToFreshGame(uint32_t seed) {
+  // A finished game saves its table when the initials end; never into the
+  // folder the tests run in.
+  highScoreFileName = "/nonexistent-quorvex-folder/highscores.dat";
   game = GameState{};
   game.quitRequested = 0;
   game.ballIndex = 0;
