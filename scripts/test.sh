@@ -13,6 +13,10 @@ scripts/install-deps.sh
 jobs=$(nproc)
 failed=0
 step() { echo; echo "=== $* ==="; }
+# Sanitizer builds compile at -O1 with line tables only: half the compile time
+# of -O2 -g, and still readable stack traces.
+sanitizer_flags=(-DQUORVEX_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+                 "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1")
 
 step "unit tests"
 scripts/build.sh build
@@ -20,14 +24,14 @@ ctest --test-dir build --output-on-failure -j "$jobs" || failed=1
 
 if [ "${QUORVEX_QUICK:-0}" != 1 ]; then
   step "ThreadSanitizer"
-  scripts/build.sh build-tsan -DQUORVEX_SANITIZE=thread -DQUORVEX_BENCH=OFF
+  scripts/build.sh build-tsan -DQUORVEX_SANITIZE=thread "${sanitizer_flags[@]}"
   # llvmpipe rasterises on one thread here: its own threads live in an
   # uninstrumented library.
   LP_NUM_THREADS=0 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
     ctest --test-dir build-tsan --output-on-failure -j "$jobs" || failed=1
 
   step "AddressSanitizer + UndefinedBehaviorSanitizer"
-  scripts/build.sh build-asan -DQUORVEX_SANITIZE=address,undefined -DQUORVEX_BENCH=OFF
+  scripts/build.sh build-asan -DQUORVEX_SANITIZE=address,undefined "${sanitizer_flags[@]}"
   ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
 
