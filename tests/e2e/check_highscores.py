@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""check_highscores.py FILE INITIALS: the 50-byte table holds a row with those
-initials and its scores run best first."""
+"""check_highscores.py FILE INITIALS [ROW]: the 50-byte table holds a row with
+those initials (at ROW, when given) and its scores run best first."""
 import struct
 import sys
 
@@ -16,3 +16,5 @@ if scores != sorted(scores, reverse=True):
     sys.exit("rows are not best first")
 if not any(initials == sys.argv[2] for _, initials in rows):
     sys.exit(f"no row {sys.argv[2]}")
+if len(sys.argv) > 3 and rows[int(sys.argv[3])][1] != sys.argv[2]:
+    sys.exit(f"row {sys.argv[3]} is not {sys.argv[2]}")

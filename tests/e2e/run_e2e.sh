@@ -45,6 +45,10 @@ fresh_folder() {  # a clean copy of the game's folder
 
 # --- 1 to 4: first start and a whole game -----------------------------------
 game_dir=$(fresh_folder)
+# A table of ten zero scores, so whatever the game scores enters the table and
+# takes the first row (a new score equal to old ones goes above them).
+python3 -c 'import struct, sys; sys.stdout.buffer.write(b"".join(struct.pack("<h", 0) + b"ZED" for _ in range(10)))' \
+  >"$game_dir/highscores.dat"
 ( cd "$game_dir" && exec ./quorvex ) >"$artifacts/game.log" 2>&1 &
 game_pid=$!
 
@@ -99,10 +103,10 @@ if game_win=$(wait_window '^Quorvex$' 30); then
     else
       fail "the game did not exit"; kill "$game_pid" 2>/dev/null
     fi
-    if "$here/check_highscores.py" "$game_dir/highscores.dat" ABC; then
-      pass "highscores.dat holds ABC in order"
+    if "$here/check_highscores.py" "$game_dir/highscores.dat" ABC 0; then
+      pass "highscores.dat holds ABC in the first row, the rows best first"
     else
-      fail "highscores.dat does not hold ABC in order"
+      fail "highscores.dat does not hold ABC in the first row"
     fi
   else
     fail "the game did not reach its end"

@@ -105,15 +105,26 @@ difference() {
 
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
-# One ball: walk right to pick up the ball, then the four confirms timed for a
-# firm straight ball from the right edge toward the pocket. Returns 1 when the
-# first confirm turned out to open the high-score screen: the game was over.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# sleep_until T: sleeps until T milliseconds (as now_ms counts them).
+sleep_until() {
+  local left=$(( $1 - $(now_ms) ))
+  [ "$left" -gt 0 ] && sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  return 0
+}
+
+# One ball: walk right to pick the ball up, back to the middle, then the four
+# confirms timed, from the moment each key goes down, for a straight ball at
+# the head pin: the aim marker at the centre (504 ticks), power 0.6 (600),
+# the wrist at 0 (450). Returns 1 when the first confirm turned out to open
+# the high-score screen: the game was over.
 bowl_one_ball() {
-  local win=$1 dir=$2 n=$3
+  local win=$1 dir=$2 n=$3 t
   focus_window "$win"
   hold Right 1.4
-  press Return                     # aim: the marker starts at the left edge
-  sleep 0.25
+  hold Left 0.84
+  t=$(now_ms); press Return         # aim: the marker starts at the left edge
   shot "$dir/ball-$n-aim.png"
   if [ -f "$dir/reference-aim.png" ]; then
     if ! below "$(difference "$dir/reference-aim.png" "$dir/ball-$n-aim.png" 1024x400+0+368)" 0.2; then
@@ -122,25 +133,22 @@ bowl_one_ball() {
   else
     cp "$dir/ball-$n-aim.png" "$dir/reference-aim.png"
   fi
-  sleep 0.35
-  press Return                     # power
-  sleep 0.62
-  press Return                     # wrist
-  sleep 0.4
-  press Return                     # release
+  sleep_until $((t + 504)); t=$(now_ms); press Return   # power
+  sleep_until $((t + 600)); t=$(now_ms); press Return   # wrist
+  sleep_until $((t + 450)); press Return                # release
   return 0
 }
 
 # Waits until the score sheet slides back in for the next ball.
 wait_next_ball() {
   local dir=$1 n=$2 deadline=$((SECONDS + 40))
-  sleep 8
+  sleep 6
   while [ $SECONDS -lt $deadline ]; do
     shot "$dir/ball-$n-wait.png"
     if below "$(difference "$dir/reference-sheet.png" "$dir/ball-$n-wait.png" 1024x110+0+0)" 0.12; then
       return 0
     fi
-    sleep 1
+    sleep 0.5
   done
   return 0
 }
