@@ -34,13 +34,13 @@ void FillAudio(void*, Uint8* stream, int length) {
 }
 
 std::vector<uint8_t> DecodeWav(const char* fileName) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec fileFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(fileName, &spec, &data, &length)) return {};
+  if (!SDL_LoadWAV(fileName, &fileFormat, &data, &length)) return {};
   std::vector<uint8_t> samples;
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+  const int built = SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq,
                                       deviceSpec.format, deviceSpec.channels, deviceSpec.freq);
   if (built == 0) {
     samples.assign(data, data + length);

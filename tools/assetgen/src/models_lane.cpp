@@ -76,10 +76,10 @@ void Capping(Mesh& m, float side) {
 
 void MakeLane(Output& out) {
   Mesh m;
-  auto lit = [&](const char* name, const char* texture, float ambient, float diffuse, float spec,
+  auto lit = [&](const char* name, const char* texture, float ambient, float diffuse, float specular,
                  float shine, float emission) {
     return m.AddMaterial(
-        MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, spec, shine, emission));
+        MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, specular, shine, emission));
   };
   int deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.7f, 40, 0.2f);
   int pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 40, 0.12f);
