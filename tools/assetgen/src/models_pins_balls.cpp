@@ -220,7 +220,10 @@ void MakePinModels(Output& out) {
   {
     Mesh m;
     m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.05f)));
-    m.Lathe(V(0, -7.5f, 0), PinProfile(), 24, 0.5f, 1.5f);
+    // Every other ring of the profile and 20 sides: smooth under Gouraud
+    // shading at any distance the game shows, at a third of the triangles of
+    // the full profile (ten pins and their shadows are drawn every frame).
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
     out.Model("Pin.ms3d", m);
   }
   {  // Fewer sides: only its flattened outline is ever seen.
