@@ -12,7 +12,13 @@ constexpr float kFrameWidth = 96;
 constexpr float kCellWidth = 28;
 constexpr float kMarkRow = -24;
 constexpr float kTotalRow = -75;
-// The panel origin sits this far above the bottom edge at every resolution.
+// The panel is laid out in the pixels of a 1024 x 768 screen, its origin on
+// the top edge. The projection maps that layout onto the whole screen at every
+// resolution: pixel for pixel at 1024 x 768, and still along the top edge and
+// across the full width elsewhere (with the screen's own size as the layout,
+// the panel would sit above a 640 x 480 screen and half way down a
+// 1280 x 1024 one).
+constexpr float kLayoutWidth = 1024;
 constexpr float kPanelBase = 768;
 
 void DrawPlateAt(int plate, float x, float y) {
@@ -57,7 +63,7 @@ void DrawScoreMonitor() {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  glOrtho(0, frameView.screenWidth, 0, frameView.screenHeight, -50, 50);
+  glOrtho(0, kLayoutWidth, 0, kPanelBase, -50, 50);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();

@@ -142,4 +142,29 @@ TEST_F(ScoreMonitorTest, RestoresBothStacksAndDepthTesting) {
   }
 }
 
+
+// Where the panel's corners land in normalised device coordinates, whatever
+// the screen size: along the top edge and across the whole width.
+float panelProjection[16];
+void RecordProjection(const Model& model, DrawVariant) {
+  if (&model == assets.monitorScreenModel.get()) glGetFloatv(GL_PROJECTION_MATRIX, panelProjection);
+}
+
+TEST_F(ScoreMonitorTest, PanelSpansTheTopOfEveryScreenSize) {
+  const std::pair<int16_t, int16_t> sizes[] = {{640, 480}, {1024, 768}, {1280, 1024}, {1600, 1200}};
+  for (const auto& [width, height] : sizes) {
+    frameView.screenWidth = width;
+    frameView.screenHeight = height;
+    copies.drawnScoreSheetSlide = 0;
+    SetModelDrawHook(RecordProjection);
+    DrawScoreMonitor();
+    SetModelDrawHook(nullptr);
+    const float* p = panelProjection;
+    // The panel's top-left (0, 768) and top-right (1024, 768) in clip space.
+    EXPECT_NEAR(p[0] * 0 + p[4] * 768 + p[12], -1, 1e-5) << width;
+    EXPECT_NEAR(p[1] * 0 + p[5] * 768 + p[13], 1, 1e-5) << width;
+    EXPECT_NEAR(p[0] * 1024 + p[4] * 768 + p[12], 1, 1e-5) << width;
+  }
+}
+
 }  // namespace
