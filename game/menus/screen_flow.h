@@ -8,14 +8,12 @@
 
 #include <cstdint>
 
+#include "game/shell/virtual_keys.h"
+
 // The cursor's clamp edges.
 inline constexpr float kCursorMinX = 496.8f, kCursorMaxX = 527.59f;
 inline constexpr float kCursorMinY = 372.5f, kCursorMaxY = 395.1f;
 
-// Win32 virtual-key codes the menus read.
-inline constexpr int kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27;
-inline constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-inline constexpr int kKeyM = 77;
 
 // Backdrop drift and ornament spin; menu screens only.
 void AnimateMenuScreens();

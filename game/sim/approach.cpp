@@ -4,15 +4,10 @@
 #include <cmath>
 
 #include "game/shell/game_state.h"
+#include "game/shell/virtual_keys.h"
 #include "game/sim/sound_cue.h"
 
 namespace {
-
-// Win32 virtual-key codes of the arrow keys.
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
 
 constexpr float kLaneEdge = 21;
 constexpr float kStanceFront = 877;

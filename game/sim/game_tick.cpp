@@ -4,6 +4,7 @@
 #include "game/menus/high_scores.h"
 #include "game/menus/screen_flow.h"
 #include "game/shell/game_state.h"
+#include "game/shell/virtual_keys.h"
 #include "game/sim/approach.h"
 #include "game/sim/ball_motion.h"
 #include "game/sim/lane_oil.h"
@@ -11,11 +12,6 @@
 #include "game/sim/pinsetter.h"
 
 namespace {
-
-// Win32 virtual-key codes of the view keys.
-constexpr int kKeyO = 79;
-constexpr int kKeyP = 80;
-constexpr int kKeyQ = 81;
 
 constexpr float kCameraHomeY = 1029;
 
