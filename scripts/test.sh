@@ -35,15 +35,11 @@ if [ "${QUORVEX_QUICK:-0}" != 1 ]; then
   ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed=1
 
-  if [ -x tests/fuzz/run_fuzzers.sh ]; then
-    step "fuzzing"
-    tests/fuzz/run_fuzzers.sh || failed=1
-  fi
+  step "fuzzing"
+  tests/fuzz/run_fuzzers.sh || failed=1
 
-  if [ -x tests/e2e/run_e2e.sh ]; then
-    step "end to end"
-    tests/e2e/run_e2e.sh build || failed=1
-  fi
+  step "end to end"
+  tests/e2e/run_e2e.sh build || failed=1
 fi
 
 echo

@@ -16,7 +16,7 @@
 #include "game/menus/ball_select.h"
 #include "game/render/frame.h"
 #include "game/render/oil_map.h"
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "tools/capture/headless_game.h"
 
 namespace {

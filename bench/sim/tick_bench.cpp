@@ -2,9 +2,9 @@
 // knocked, lying and moving, so every pin-pair test runs) and in a menu tick.
 #include <benchmark/benchmark.h>
 
-#include "game/shell/game_state.h"
-#include "game/sim/game_tick.h"
-#include "tests/sim/fresh_game.h"
+#include "game/shell/state/game_state.h"
+#include "game/menus/game_tick.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/outline_glyphs.h"
+#include "platform/glyphs/outline_glyphs.h"
 
 // First of the 256 glyph lists; list outlineFontBase + c draws code c.
 extern uint32_t outlineFontBase;

@@ -1,6 +1,6 @@
 #include "game/menus/ball_select.h"
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "game/sim/pinsetter.h"
 
 namespace {

@@ -15,5 +15,3 @@ void CountDownBallRepeat();
 
 // "GO": the new-game reset.
 void StartNewGame();
-
-void DrawBallSelect();

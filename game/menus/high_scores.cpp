@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "platform/atomic_file.h"
 
 const char* highScoreFileName = "highscores.dat";

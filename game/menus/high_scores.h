@@ -36,5 +36,3 @@ void EndInitialsEntry();
 // in the text (NUL, control or high-bit) shows as '?', so it can neither end
 // the row's text early nor draw a stray glyph.
 char PrintableInitial(char initial);
-
-void DrawHighScores();

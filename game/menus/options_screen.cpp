@@ -1,6 +1,6 @@
 #include "game/menus/options_screen.h"
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 
 const char* const pinStyleNames[4] = {"Woodgrain", "Standard", "Lotto", "Night Glow"};
 const char* const laneDetailNames[4] = {"Low", "Medium", "High", "Ultimate"};

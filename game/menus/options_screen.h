@@ -12,5 +12,3 @@ const char* OptionName(const char* const names[4], int16_t value);
 // Change the value of the highlighted row (optionsRow 0 or 1); row 2 has none.
 void NextOptionValue();
 void PreviousOptionValue();
-
-void DrawOptionsScreen();

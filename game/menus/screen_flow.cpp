@@ -4,7 +4,7 @@
 #include "game/menus/high_scores.h"
 #include "game/menus/menu_boxes.h"
 #include "game/menus/options_screen.h"
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "game/sim/approach.h"
 #include "game/sim/pinsetter.h"
 

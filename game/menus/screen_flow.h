@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "game/shell/virtual_keys.h"
+#include "platform/virtual_keys.h"
 
 // The cursor's clamp edges.
 inline constexpr float kCursorMinX = 496.8f, kCursorMaxX = 527.59f;

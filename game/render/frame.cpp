@@ -4,11 +4,11 @@
 #include <GL/glu.h>
 
 #include "game/assets/outline_text.h"
-#include "game/menus/menu_drawing.h"
+#include "game/menus/draw/menu_drawing.h"
 #include "game/render/aiming_aids.h"
 #include "game/render/bowler_arm.h"
 #include "game/render/lane_scene.h"
-#include "game/render/render_state.h"
+#include "game/shell/state/frame_view.h"
 #include "game/render/score_monitor.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <GL/gl.h>
 
-#include "game/render/draw_slot.h"
+#include "game/assets/draw_slot.h"
 #include "game/render/oil_map.h"
-#include "game/render/render_state.h"
-#include "game/shell/asset_catalogue.h"
+#include "game/shell/state/frame_view.h"
+#include "game/assets/asset_catalogue.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "game/render/draw_slot.h"
-#include "game/render/render_state.h"
-#include "game/shell/asset_catalogue.h"
+#include "game/assets/draw_slot.h"
+#include "game/shell/state/frame_view.h"
+#include "game/assets/asset_catalogue.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "game/assets/outline_text.h"
 #include "game/menus/high_scores.h"
-#include "game/shell/game_state.h"
-#include "game/shell/renderer_setup.h"
-#include "game/shell/viewport.h"
+#include "game/shell/state/game_state.h"
+#include "game/render/renderer_setup.h"
+#include "game/render/viewport.h"
 #include "platform/message_box.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 bool CreateGameWindow(const char* title, int width, int height, int colourDepth,
                       int refreshRate, bool fullScreen, int* actualWidth, int* actualHeight) {

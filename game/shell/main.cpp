@@ -5,21 +5,21 @@
 
 #include "game/render/frame.h"
 #include "game/menus/high_scores.h"
-#include "game/shell/asset_catalogue.h"
+#include "game/assets/asset_catalogue.h"
 #include "game/shell/game_window.h"
 #include "game/shell/program_entry.h"
-#include "game/shell/settings_step.h"
+#include "settings/step/settings_step.h"
 #include "game/shell/sim_timer.h"
 #include "game/shell/window_events.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/sound_cue.h"
 #include "platform/process_launch.h"
-#include "platform/sdl_cue_player.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_message_box.h"
-#include "platform/sdl_process.h"
+#include "platform/sdl/sdl_cue_player.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/sdl_process.h"
 #include "platform/tick_timer.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/shell/frame_rate_report.h"
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "platform/message_box.h"
 
 namespace {

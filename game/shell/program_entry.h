@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl_events.h"
+#include "platform/sdl/sdl_events.h"
 
 struct MainLoopHooks {
   bool (*pollEvent)(WindowEvent* event) = nullptr;  // one event, never waits

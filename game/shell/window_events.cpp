@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "game/shell/game_state.h"
-#include "game/shell/viewport.h"
-#include "platform/sdl_window.h"
+#include "game/shell/state/game_state.h"
+#include "game/render/viewport.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void ReleaseAllKeys() {
 }
 
 WindowAction SystemKey(const WindowEvent& event) {
-  if (event.alt && event.key == kVkF4) return WindowAction::PostQuit;
-  if (event.alt && event.key == kVkReturn && !event.repeat) return WindowAction::ToggleFullScreen;
+  if (event.alt && event.key == kKeyF4) return WindowAction::PostQuit;
+  if (event.alt && event.key == kKeyEnter && !event.repeat) return WindowAction::ToggleFullScreen;
   return WindowAction::None;
 }
 

@@ -3,7 +3,7 @@
 // gameMutex.
 #pragma once
 
-#include "platform/sdl_events.h"
+#include "platform/sdl/sdl_events.h"
 
 // What the event asks of the window itself, beyond the recorded input.
 enum class WindowAction {

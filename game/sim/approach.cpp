@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/shell/game_state.h"
-#include "game/shell/virtual_keys.h"
+#include "game/shell/state/game_state.h"
+#include "platform/virtual_keys.h"
 #include "game/sim/sound_cue.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "game/sim/approach.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/sound_cue.h"

@@ -1,6 +1,6 @@
 #include "game/sim/lane_oil.h"
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "game/sim/random_draw.h"
 
 namespace {

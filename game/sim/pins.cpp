@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "game/sim/random_draw.h"
 #include "game/sim/sound_cue.h"
 

@@ -1,6 +1,6 @@
 #include "game/sim/scoring.h"
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 
 // Marks of a ball slot: -1 not bowled, 0..9 pins, 10 spare, 11 strike,
 // 12 a second ball that knocked nothing. Slot 2f + b is ball b of frame f;

@@ -1,6 +1,6 @@
 #include "game/sim/sound_cue.h"
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 
 namespace {
 CueSink cueSink = nullptr;

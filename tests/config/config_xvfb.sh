@@ -12,26 +12,25 @@
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "config_xvfb: skipped: $tool is not installed"
-    exit 0
-  fi
-done
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/xvfb.sh
+source "$here/../support/xvfb.sh"
+if ! have_x_tools >/dev/null; then
+  echo "config_xvfb: skipped: $(have_x_tools)"
+  exit 0
+fi
 
 program=$build/config
-[ -d "$program" ] && program=$build/config/config  # an older build layout
 if [ ! -x "$program" ] || [ -d "$program" ]; then
   echo "config_xvfb: FAIL: no config program in $build"
   exit 1
 fi
 
 work=$(mktemp -d)
-xvfb_pid=
 config_pid=
 cleanup() {
   [ -n "$config_pid" ] && kill "$config_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,18 +41,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
+if ! start_xvfb; then
   echo "config_xvfb: skipped: Xvfb did not start"
   exit 0
 fi
-export DISPLAY=":$(head -n1 "$work/display")"
 
 game=$work/game
 mkdir "$game"

@@ -17,20 +17,17 @@ build=$(cd "${1:-build}" && pwd)
 artifacts="$build/e2e-artifacts"
 rm -rf "$artifacts" && mkdir -p "$artifacts"
 
-for tool in Xvfb xdotool xwininfo import compare convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "e2e: $tool is missing (scripts/install-deps.sh installs it)"; exit 1
-  fi
-done
-
-# shellcheck source=tests/e2e/x_helpers.sh
-source "$here/x_helpers.sh"
+# shellcheck source=tests/support/xvfb.sh
+source "$here/../support/xvfb.sh"
+# shellcheck source=tests/e2e/bowling.sh
+source "$here/bowling.sh"
+have_x_tools || { echo "e2e: scripts/install-deps.sh installs what is missing"; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok:   $*"; }
 
-start_xvfb
+start_xvfb || { echo "e2e: could not start Xvfb"; exit 1; }
 trap stop_xvfb EXIT
 
 export SDL_AUDIODRIVER=dummy

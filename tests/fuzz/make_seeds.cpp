@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/assets/asset_fixtures.h"
+#include "tests/support/asset_fixtures.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the MS3D loader and the BMP reader with
-# clang (AddressSanitizer + UndefinedBehaviorSanitizer) in build-fuzz/, writes
-# their seed corpus, and runs both side by side for QUORVEX_FUZZ_SECONDS
-# (default 60) each. Any crash, leak or undefined behaviour fails the run; the
+# clang (AddressSanitizer + UndefinedBehaviorSanitizer, QUORVEX_FUZZ=ON) in
+# build-fuzz/, writes their seed corpus, and runs both side by side for
+# QUORVEX_FUZZ_SECONDS (default 60) each. Any crash, leak or undefined behaviour fails the run; the
 # input that caused it is left in build-fuzz/ as crash-* / leak-*.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,16 +11,14 @@ seconds=${QUORVEX_FUZZ_SECONDS:-60}
 mkdir -p "$out"
 
 cxx=${FUZZ_CXX:-clang++}
-common=(-std=c++20 -O1 -g -I. -Wall -Wextra)
-sanitize=(-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-
+cc=${FUZZ_CC:-clang}
 echo "building fuzz targets with $cxx"
-"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_ms3d.cpp game/assets/ms3d_loader.cpp \
-  game/assets/model.cpp -o "$out/fuzz_ms3d"
-"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_bmp.cpp game/assets/bmp_reader.cpp \
-  -o "$out/fuzz_bmp"
-"$cxx" "${common[@]}" tests/fuzz/make_seeds.cpp tests/assets/asset_fixtures.cpp \
-  platform/message_box.cpp -o "$out/make_seeds"
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
+  -DQUORVEX_FUZZ=ON -DQUORVEX_SANITIZE=address,undefined -DQUORVEX_BENCH=OFF >"$out/configure.log" \
+  || { cat "$out/configure.log"; exit 1; }
+cmake --build "$out" --parallel --target fuzz_ms3d fuzz_bmp make_seeds
 
 rm -rf "$out/seeds"
 "$out/make_seeds" "$out/seeds"

@@ -1,4 +1,4 @@
-#include "game/shell/settings_step.h"
+#include "settings/step/settings_step.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "platform/message_box.h"
 #include "settings/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "game/render/frame.h"
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 #include "tools/capture/headless_game.h"
 #include "tools/capture/key_names.h"
 #include "tools/capture/state_fields.h"

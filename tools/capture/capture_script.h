@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_gl.h"
+#include "platform/headless/headless_gl.h"
 
 struct ScriptCommand {
   int line = 0;

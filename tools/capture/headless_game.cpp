@@ -3,11 +3,11 @@
 #include <mutex>
 
 #include "game/menus/high_scores.h"
-#include "game/shell/asset_catalogue.h"
-#include "game/shell/game_state.h"
-#include "game/shell/renderer_setup.h"
-#include "game/shell/viewport.h"
-#include "game/sim/game_tick.h"
+#include "game/assets/asset_catalogue.h"
+#include "game/shell/state/game_state.h"
+#include "game/render/renderer_setup.h"
+#include "game/render/viewport.h"
+#include "game/menus/game_tick.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/random_draw.h"
 

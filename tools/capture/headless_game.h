@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless_gl.h"
+#include "platform/headless/headless_gl.h"
 
 struct HeadlessGameOptions {
   int width = 1024;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/assets/bmp_reader.h"
 #include "game/assets/ms3d_loader.h"
 #include "game/assets/textures.h"
-#include "game/shell/asset_catalogue.h"
-#include "game/shell/game_state.h"
+#include "game/assets/asset_catalogue.h"
+#include "game/shell/state/game_state.h"
 
 namespace {
 

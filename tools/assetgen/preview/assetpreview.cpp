@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "game/assets/model.h"
-#include "game/shell/renderer_setup.h"
+#include "game/render/renderer_setup.h"
 #include "image.h"
-#include "platform/headless_gl.h"
+#include "platform/headless/headless_gl.h"
 #include "platform/png_writer.h"
 #include "stroke_font.h"
 

@@ -1,0 +1,59 @@
+#include <GL/gl.h>
+
+#include "game/menus/ball_select.h"
+#include "game/menus/draw/menu_drawing.h"
+#include "game/assets/draw_slot.h"
+#include "game/shell/state/frame_view.h"
+#include "game/assets/asset_catalogue.h"
+
+namespace {
+
+void RotateY(float angle) { glRotatef(angle, 0, 1, 0); }
+
+// Ball i on the ring at angle a: its spin, its shadow 4 below, its shine
+// turned back to face the viewer.
+void DrawCarouselBall(int i, float a) {
+  const float spin = copies.drawnBallSpin, turn = copies.drawnCarouselAngle;
+  RotateY(a);
+  glTranslatef(0, 0, 15);
+  RotateY(spin - a);
+  DrawSlot(assets.ballModels[i], DrawVariant::Plain);
+  RotateY(-(spin - a));
+  glTranslatef(0, -4, 0);
+  DrawSlot(assets.ballShadowModel, DrawVariant::Silhouette);
+  glTranslatef(0, 4, 0);
+  RotateY(-(a + turn));
+  DrawSlot(assets.ballShineModel, DrawVariant::Additive);
+  RotateY(a + turn);
+  glTranslatef(0, 0, -15);
+  RotateY(-a);
+}
+
+void DrawCarousel() {
+  const GameState& s = frameView;
+  // Never more balls than slots, whatever the count says.
+  const int count = s.ballCount < 0 ? 0 : s.ballCount > 36 ? 36 : s.ballCount;
+  const float turn = copies.drawnCarouselAngle;
+  glRotatef(30, 1, 0, 0);
+  glTranslatef(0, 2, 0);
+  RotateY(turn);
+  for (int i = 0; i < count; ++i) DrawCarouselBall(i, i * s.ballAngleStep);
+  RotateY(-turn);
+  glTranslatef(0, -2, 0);
+  glRotatef(-30, 1, 0, 0);
+}
+
+}  // namespace
+
+void DrawBallSelect() {
+  const int16_t choice = frameView.ballMenuChoice;
+  DrawMenuHeading("Select a Ball");
+  DrawMenuItem("Prev", -5.25f, -0.5f, 3.25f, choice == 0);
+  DrawMenuItem("GO", 0, -1, 5.25f, choice == 1);
+  DrawMenuItem("Next", 5.25f, -0.5f, 3.25f, choice == 2);
+  DrawCursorReadout(-20);
+  DrawMenuItem("Back", 0, -18, 3.25f, choice == 3);
+  DrawMenuCursor();
+  if (assets.ballBackdropModel) DrawMenuBackdrop(*assets.ballBackdropModel);
+  DrawCarousel();
+}

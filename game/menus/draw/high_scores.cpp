@@ -1,0 +1,31 @@
+#include "game/assets/outline_text.h"
+#include "game/menus/high_scores.h"
+#include "game/menus/draw/menu_drawing.h"
+#include "game/shell/state/frame_view.h"
+#include "game/assets/asset_catalogue.h"
+
+namespace {
+
+constexpr const char* kOrdinals[10] = {"1st", "2nd", "3rd", "4th", "5th",
+                                       "6th", "7th", "8th", "9th", "10th"};
+
+void DrawScoreRow(int row) {
+  const GameState& s = frameView;
+  const char* initials = s.highScoreInitials[row];
+  const float y = row == 0 ? 9.0f : 7.0f - 2.5f * row;
+  const float scale = row == 0 ? 5.0f : 4.0f;
+  PrintOutlineText(row == s.entryRow ? 1 : 3, 1, -1, y, scale, 0, "%4s %c%c%c %3d", kOrdinals[row],
+                   PrintableInitial(initials[0]), PrintableInitial(initials[1]),
+                   PrintableInitial(initials[2]), s.highScores[row]);
+}
+
+}  // namespace
+
+void DrawHighScores() {
+  DrawMenuHeading("High Scores");
+  for (int row = 0; row < 10; ++row) DrawScoreRow(row);
+  DrawMenuItem("Done", 0, -18, 3.25f, true);
+  DrawCursorReadout(-5);
+  DrawMenuCursor();
+  if (assets.highScoreBackdropModel) DrawMenuBackdrop(*assets.highScoreBackdropModel);
+}

@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "game/menus/draw/menu_drawing.h"
+#include "game/menus/options_screen.h"
+#include "game/shell/state/frame_view.h"
+#include "game/assets/asset_catalogue.h"
+
+void DrawOptionsScreen() {
+  const GameState& s = frameView;
+  DrawMenuHeading("Options Screen");
+  char row[64];
+  snprintf(row, sizeof row, "Pin Style : %s", OptionName(pinStyleNames, s.pinStyle));
+  DrawMenuItem(row, 0, 0, 3.25f, s.optionsRow == 0);
+  snprintf(row, sizeof row, "Lane Detail : %s", OptionName(laneDetailNames, s.laneDetail));
+  DrawMenuItem(row, 0, -2, 3.25f, s.optionsRow == 1);
+  DrawMenuItem("Done", 0, -18, 3.25f, s.optionsRow == 2);
+  DrawCursorReadout(-5);
+  DrawMenuCursor();
+  if (assets.optionsBackdropModel) DrawMenuBackdrop(*assets.optionsBackdropModel);
+}

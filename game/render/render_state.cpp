@@ -1,9 +1,0 @@
-#include "game/render/render_state.h"
-
-GameState frameView;
-RenderCopies copies;
-
-void TakeFrameView() {
-  std::lock_guard<std::mutex> lock(gameMutex);
-  frameView = game;
-}

@@ -1,4 +1,0 @@
-#include "game/shell/game_state.h"
-
-GameState game;
-std::mutex gameMutex;

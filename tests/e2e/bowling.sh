@@ -1,0 +1,54 @@
+# Bowling in the real game window, for run_e2e.sh. The X helpers (windows,
+# keys, screenshots) come from tests/support/xvfb.sh, sourced first.
+
+# One ball: walk right to pick the ball up, back to the middle, then the four
+# confirms timed, from the moment each key goes down, for a straight ball at
+# the head pin: the aim marker at the centre (504 ticks), power 0.6 (600),
+# the wrist at 0 (450). Returns 1 when the first confirm turned out to open
+# the high-score screen: the game was over.
+bowl_one_ball() {
+  local win=$1 dir=$2 n=$3 t
+  focus_window "$win"
+  hold Right 1.4
+  hold Left 0.84
+  t=$(now_ms); press Return         # aim: the marker starts at the left edge
+  shot "$dir/ball-$n-aim.png"
+  if [ -f "$dir/reference-aim.png" ]; then
+    if ! below "$(difference "$dir/reference-aim.png" "$dir/ball-$n-aim.png" 1024x400+0+368)" 0.2; then
+      return 1
+    fi
+  else
+    cp "$dir/ball-$n-aim.png" "$dir/reference-aim.png"
+  fi
+  sleep_until $((t + 504)); t=$(now_ms); press Return   # power
+  sleep_until $((t + 600)); t=$(now_ms); press Return   # wrist
+  sleep_until $((t + 450)); press Return                # release
+  return 0
+}
+
+# Waits until the score sheet slides back in for the next ball.
+wait_next_ball() {
+  local dir=$1 n=$2 deadline=$((SECONDS + 40))
+  sleep 6
+  while [ $SECONDS -lt $deadline ]; do
+    shot "$dir/ball-$n-wait.png"
+    if below "$(difference "$dir/reference-sheet.png" "$dir/ball-$n-wait.png" 1024x110+0+0)" 0.12; then
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 0
+}
+
+bowl_whole_game() {
+  local win=$1 dir=$2 n
+  cp "$dir/04-game-start.png" "$dir/reference-sheet.png"
+  for n in $(seq 1 24); do
+    if ! bowl_one_ball "$win" "$dir" "$n"; then
+      return 0
+    fi
+    shot "$dir/ball-$n-thrown.png"
+    wait_next_ball "$dir" "$n"
+  done
+  return 1
+}

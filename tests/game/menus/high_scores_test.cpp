@@ -1,0 +1,293 @@
+// The high-score table: insertion, initials entry and the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/menu_tick.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class HighScoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMenuState();
+    folder = fs::temp_directory_path() /
+             ("qv_scores_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fileName = (folder / "highscores.dat").string();
+    highScoreFileName = fileName.c_str();
+  }
+  void TearDown() override {
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder);
+  }
+
+  void WriteFile(const Bytes& bytes) const {
+    std::ofstream(fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes ReadFile() const {
+    std::ifstream in(fileName, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  static Bytes DefaultBytes() {
+    Bytes bytes;
+    for (int row = 0; row < 10; ++row) {
+      const int score = 200 - 20 * row;
+      bytes.insert(bytes.end(), {static_cast<uint8_t>(score), 0, 'Z', 'E', 'D'});
+    }
+    return bytes;
+  }
+  static std::string Initials(int row) { return std::string(game.highScoreInitials[row], 3); }
+
+  // Starts an entry for score on the high-score screen.
+  static void Insert(int16_t score) {
+    game.frameTotals[9] = score;
+    game.screenMode = HighScores;
+    InsertHighScore();
+  }
+  static void Type(uint8_t code) {
+    game.lastKeyCode = code;
+    HandleInitialsEntry();
+  }
+
+  fs::path folder;
+  std::string fileName;
+};
+
+struct InsertCase {
+  int16_t score;
+  int16_t row;  // -1: does not qualify
+};
+
+class InsertHighScoreTable : public HighScoresTest,
+                             public ::testing::WithParamInterface<InsertCase> {};
+
+TEST_P(InsertHighScoreTable, PlacesTheScoreAboveEqualOnesAndKeepsTenRows) {
+  const InsertCase& c = GetParam();
+  int16_t before[10];
+  memcpy(before, game.highScores, sizeof before);
+  Insert(c.score);
+  EXPECT_EQ(game.entryRow, c.row);
+  if (c.row < 0) {
+    EXPECT_EQ(0, memcmp(before, game.highScores, sizeof before));
+    return;
+  }
+  EXPECT_EQ(game.entryPos, 0);
+  EXPECT_EQ(game.highScores[c.row], c.score);
+  EXPECT_EQ(Initials(c.row), "   ");
+  for (int row = 0; row < c.row; ++row) EXPECT_EQ(game.highScores[row], before[row]);
+  for (int row = c.row + 1; row < 10; ++row) EXPECT_EQ(game.highScores[row], before[row - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InsertHighScoreTable,
+                         ::testing::Values(InsertCase{250, 0}, InsertCase{200, 0},
+                                           InsertCase{160, 2}, InsertCase{161, 2},
+                                           InsertCase{20, 9}, InsertCase{19, -1},
+                                           InsertCase{300, 0}));
+
+TEST_F(HighScoresTest, TypingThreeInitialsThenAFourthKey) {
+  Insert(150);
+  const int row = game.entryRow;
+  for (uint8_t code : {'A', 'B', 'C', 'D'}) Type(code);
+  EXPECT_EQ(Initials(row), "ABC");
+  EXPECT_EQ(game.entryPos, 3);
+  EXPECT_EQ(game.lastKeyCode, 0);
+  Type(kKeyBackspace);  // after three: removes the third
+  EXPECT_EQ(Initials(row), "AB ");
+  EXPECT_EQ(game.entryPos, 2);
+  Type(0);  // the placeholder returns to the freed position
+  EXPECT_NE(Initials(row)[2], ' ');
+}
+
+TEST_F(HighScoresTest, BackspaceAtTheFirstPositionKeepsThePlaceholderThere) {
+  Insert(150);
+  const int row = game.entryRow;
+  Type(kKeyBackspace);
+  EXPECT_EQ(game.entryPos, 0);
+  EXPECT_EQ(Initials(row), "   ");
+  Type(0);
+  EXPECT_EQ(Initials(row)[0], '\\');
+}
+
+TEST_F(HighScoresTest, KeysOutsideTheAcceptedRangesAreDropped) {
+  Insert(150);
+  const int row = game.entryRow;
+  for (uint8_t code : {96, kKeyEnter, kKeyEscape, 186, 47, 91}) Type(code);
+  EXPECT_EQ(game.entryPos, 0);
+  Type(97);  // keypad 1
+  Type(' ');
+  Type('7');
+  EXPECT_EQ(Initials(row), "a 7");
+}
+
+TEST_F(HighScoresTest, PlaceholderTurnsAQuarterSecondEachAndIsNotReset) {
+  Insert(150);
+  const int row = game.entryRow;
+  const char expected[4] = {'\\', '|', '/', '-'};
+  for (int tick = 0; tick < 1000; ++tick) {
+    const char shown = expected[tick / 250];
+    Type(0);
+    ASSERT_EQ(Initials(row)[0], shown) << "tick " << tick;
+  }
+  EXPECT_EQ(game.placeholderClock, 0);
+  for (int tick = 0; tick < 300; ++tick) Type(0);
+  game.keyDown[kKeyEnter] = 1;
+  HandleConfirm();
+  game.keyDown[kKeyEnter] = 0;
+  HandleConfirm();
+  Insert(140);
+  EXPECT_EQ(game.placeholderClock, 300);
+}
+
+TEST_F(HighScoresTest, EnterAfterOneCharacterEndsTheEntryAndSavesIt) {
+  Insert(150);
+  const int row = game.entryRow;
+  game.lastKeyCode = 'Q';
+  RunMenuTick();
+  game.keyDown[kKeyEnter] = 1;
+  RunMenuTick();
+  EXPECT_EQ(game.entryRow, -1);
+  EXPECT_EQ(game.screenMode, HighScores);
+  EXPECT_EQ(Initials(row), "Q  ");
+  const Bytes saved = ReadFile();
+  ASSERT_EQ(saved.size(), 50u);
+  EXPECT_EQ(saved[row * 5], 150);
+  EXPECT_EQ(std::string(saved.begin() + row * 5 + 2, saved.begin() + row * 5 + 5), "Q  ");
+  // The next confirm returns to the title.
+  game.keyDown[kKeyEnter] = 0;
+  RunMenuTick();
+  game.keyDown[kKeyEnter] = 1;
+  RunMenuTick();
+  EXPECT_EQ(game.screenMode, TitleMenu);
+}
+
+TEST_F(HighScoresTest, EscapeDuringAnEntryEndsItAndStays) {
+  Insert(150);
+  game.keyDown[kKeyEscape] = 1;
+  RunMenuTick();
+  EXPECT_EQ(game.entryRow, -1);
+  EXPECT_EQ(game.screenMode, HighScores);
+}
+
+TEST_F(HighScoresTest, ClosingDuringAnEntrySavesThePlaceholderShowing) {
+  Insert(150);
+  const int row = game.entryRow;
+  for (int tick = 0; tick < 300; ++tick) RunMenuTick();
+  SaveHighScores();
+  const Bytes saved = ReadFile();
+  ASSERT_EQ(saved.size(), 50u);
+  EXPECT_EQ(saved[row * 5 + 2], '|');
+  EXPECT_EQ(saved[row * 5 + 3], ' ');
+}
+
+TEST_F(HighScoresTest, FileRoundTripsByteForByte) {
+  Bytes bytes(50);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+  bytes[2] = 0;     // a NUL initial
+  bytes[1] = 0xff;  // a negative score
+  WriteFile(bytes);
+  LoadHighScores();
+  EXPECT_LT(game.highScores[0], 0);
+  fs::remove(fileName);
+  SaveHighScores();
+  EXPECT_EQ(ReadFile(), bytes);
+}
+
+TEST_F(HighScoresTest, MissingFileGivesTheDefaults) {
+  LoadHighScores();
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(game.highScores[row], 200 - 20 * row);
+    EXPECT_EQ(Initials(row), "ZED");
+  }
+}
+
+TEST_F(HighScoresTest, ShortFilesReplaceWhatTheyHoldAndKeepTheDefaultsAfter) {
+  Bytes full(50);
+  for (size_t i = 0; i < full.size(); ++i) full[i] = static_cast<uint8_t>(0x41 + i % 26);
+  for (size_t length = 0; length < 50; ++length) {
+    WriteFile(Bytes(full.begin(), full.begin() + static_cast<long>(length)));
+    LoadHighScores();
+    Bytes expected = DefaultBytes();
+    for (size_t i = 0; i < length; ++i) {
+      // A score read needs both of its bytes.
+      const bool loneScoreByte = i % 5 == 0 && i + 1 == length;
+      if (!loneScoreByte) expected[i] = full[i];
+    }
+    fs::remove(fileName);
+    SaveHighScores();
+    ASSERT_EQ(ReadFile(), expected) << "file of " << length << " bytes";
+  }
+}
+
+TEST_F(HighScoresTest, LongFileUsesItsFirstFiftyBytes) {
+  Bytes bytes = DefaultBytes();
+  bytes[0] = 7;
+  bytes.resize(4096, 0xee);
+  WriteFile(bytes);
+  LoadHighScores();
+  EXPECT_EQ(game.highScores[0], 7);
+  EXPECT_EQ(game.highScores[9], 20);
+}
+
+TEST_F(HighScoresTest, DisorderedScoresStillKeepTenRowsOnInsertion) {
+  Bytes bytes = DefaultBytes();
+  const int16_t scores[10] = {-5, 300, 12, -32768, 32767, 0, 90, 90, -1, 250};
+  for (int row = 0; row < 10; ++row) {
+    bytes[row * 5] = static_cast<uint8_t>(scores[row] & 0xff);
+    bytes[row * 5 + 1] = static_cast<uint8_t>((scores[row] >> 8) & 0xff);
+    bytes[row * 5 + 2] = row % 2 ? 0 : 0xe9;  // NUL and high-bit initials
+  }
+  WriteFile(bytes);
+  LoadHighScores();
+  Insert(260);
+  ASSERT_GE(game.entryRow, 0);
+  ASSERT_LE(game.entryRow, 9);
+  EXPECT_EQ(game.highScores[game.entryRow], 260);
+  EXPECT_EQ(PrintableInitial('\0'), '?');
+  EXPECT_EQ(PrintableInitial(static_cast<char>(0xe9)), '?');
+  EXPECT_EQ(PrintableInitial('a'), 'a');
+  EXPECT_EQ(PrintableInitial('|'), '|');
+}
+
+TEST_F(HighScoresTest, UnwritableFolderSavesNothingAndLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const Bytes old = DefaultBytes();
+  WriteFile(old);
+  game.highScores[0] = 299;
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  SaveHighScores();
+  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(HighScoresTest, ReadOnlyFileIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const Bytes old = DefaultBytes();
+  WriteFile(old);
+  fs::permissions(fileName, fs::perms::owner_read);
+  game.highScores[0] = 299;
+  SaveHighScores();
+  EXPECT_EQ(ReadFile(), old);
+}
+
+TEST_F(HighScoresTest, MissingFolderSavesNothing) {
+  fileName = (folder / "gone" / "highscores.dat").string();
+  highScoreFileName = fileName.c_str();
+  SaveHighScores();
+  EXPECT_FALSE(fs::exists(fileName));
+  EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The arm's variants by pass and stage, and the aiming aids' geometry, read
+// from the modelview at each draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/render/aiming_aids.h"
+#include "game/render/bowler_arm.h"
+#include "tests/support/render_support.h"
+
+namespace {
+
+using V = DrawVariant;
+
+class ArmAndAidsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingState();
+    FillCatalogueWithEmptyModels();
+    SetBaselineGlState(64, 64);
+    glLoadIdentity();
+  }
+  HeadlessGl gl{64, 64};
+  DrawRecorder recorder;
+};
+
+struct ArmRow {
+  int16_t stage;
+  V partVariant;
+};
+
+TEST_F(ArmAndAidsTest, ArmVariantByStageAndPass) {
+  const ArmRow rows[] = {{0, V::Plain}, {1, V::Additive}, {2, V::Additive},
+                         {3, V::Additive}, {4, V::Plain}};
+  frameView.ballIndex = 5;
+  copies.drawnBallHoldState = 1;
+  for (const ArmRow& row : rows) {
+    SCOPED_TRACE(row.stage);
+    copies.drawnThrowStage = row.stage;
+    recorder.Clear();
+    DrawBowlerArm(false);
+    EXPECT_EQ(recorder.Count(assets.upperArmModel, row.partVariant), 1);
+    EXPECT_EQ(recorder.Count(assets.forearmModel, row.partVariant), 1);
+    EXPECT_EQ(recorder.Count(assets.handModel, row.partVariant), 1);
+    EXPECT_EQ(recorder.Count(assets.ballModels[5], row.partVariant), 1);
+    EXPECT_EQ(recorder.Count(assets.ballShineModel, V::Additive), 1);
+    recorder.Clear();
+    DrawBowlerArm(true);
+    EXPECT_EQ(recorder.Count(assets.upperArmModel, V::Silhouette), 1);
+    EXPECT_EQ(recorder.Count(assets.ballModels[5], V::Silhouette), 1);
+    EXPECT_EQ(recorder.Count(assets.ballShineModel), 0);
+    EXPECT_EQ(recorder.records().size(), 4u);
+  }
+}
+
+TEST_F(ArmAndAidsTest, ReleasedArmHasTheOpenHandAndNoBall) {
+  for (int16_t hold : {0, 2}) {
+    recorder.Clear();
+    copies.drawnBallHoldState = hold;
+    DrawBowlerArmPasses();
+    EXPECT_EQ(recorder.Count(assets.handReleasedModel), 2);
+    EXPECT_EQ(recorder.Count(assets.handModel), 0);
+    EXPECT_EQ(recorder.Count(assets.ballModels[0]), 0);
+    EXPECT_EQ(recorder.Count(assets.ballShineModel), 0);
+  }
+}
+
+TEST_F(ArmAndAidsTest, ArmPassesStandAtTheBowlerAndShadowIsFlat) {
+  copies.drawnBowlerX = 10;
+  copies.drawnBowlerY = 900;
+  copies.drawnArmHeight = 18;
+  DrawBowlerArmPasses();
+  const std::vector<DrawRecord> upper = recorder.Of(assets.upperArmModel);
+  ASSERT_EQ(upper.size(), 2u);
+  EXPECT_FLOAT_EQ(upper[0].modelview[12], 10);
+  EXPECT_FLOAT_EQ(upper[0].modelview[13], 18 + 19.5f);
+  EXPECT_FLOAT_EQ(upper[0].modelview[14], 900 + 4);
+  // The shadow pass flattens every height: the y column and row are zero.
+  EXPECT_FLOAT_EQ(upper[1].modelview[13], 0);
+  EXPECT_FLOAT_EQ(upper[1].modelview[5], 0);
+}
+
+TEST_F(ArmAndAidsTest, ArmLeavesTheModelviewAsItFoundIt) {
+  RenderCopies& c = copies;
+  c.drawnThrowStage = 4;
+  c.drawnBallHoldState = 1;
+  c.drawnArmSwingAngle = 37;
+  c.drawnUpperArmAngle = -12;
+  c.drawnElbowAngle = 25;
+  c.drawnWristAngle = 80;
+  c.drawnHandBendAngle = 15;
+  c.drawnBallX = 7;
+  c.drawnBowlerX = 3;
+  glTranslatef(1, -40, -800);
+  float before[16], after[16];
+  CurrentModelview(before);
+  DrawBowlerArmPasses();
+  CurrentModelview(after);
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], before[i], 1e-3f) << i;
+}
+
+TEST_F(ArmAndAidsTest, NoAidsOutsideTheAimingStages) {
+  for (int16_t stage : {0, 4}) {
+    copies.drawnThrowStage = stage;
+    DrawAimingAids();
+  }
+  EXPECT_TRUE(recorder.records().empty());
+}
+
+// Ball 100 units behind the aim marker: the arrow points straight down the
+// lane and ends 10 short of the marker.
+TEST_F(ArmAndAidsTest, AimArrowRunsToTenShortOfTheMarker) {
+  copies.drawnThrowStage = 1;
+  copies.drawnBallX = 0;
+  copies.drawnBallY = 929;
+  copies.drawnAimX = 0;
+  copies.drawnAimY = 829;
+  DrawAimingAids();
+  const DrawRecord shaft = recorder.Of(assets.aimArrowModel).at(0);
+  const DrawRecord head = recorder.Of(assets.aimArrowHeadModel).at(0);
+  EXPECT_NEAR(shaft.modelview[10], 90, 1e-4f);
+  EXPECT_NEAR(head.modelview[14], -90, 1e-4f);
+  EXPECT_NEAR(head.modelview[12], 0, 1e-4f);
+}
+
+TEST_F(ArmAndAidsTest, AimArrowTurnsTowardAMarkerToTheSide) {
+  copies.drawnThrowStage = 1;
+  copies.drawnBallY = 929;
+  copies.drawnAimY = 829;
+  copies.drawnBallX = 10;
+  copies.drawnAimX = -10;
+  DrawAimingAids();
+  const DrawRecord head = recorder.Of(assets.aimArrowHeadModel).at(0);
+  // atan(20/100) with the game's 57.3 degrees per radian.
+  const double angle = std::atan(0.2) * 57.3 / 57.29577951308232;
+  const double len = std::sqrt(20.0 * 20 + 100 * 100) - 10;
+  EXPECT_NEAR(head.modelview[12], -len * std::sin(angle), 1e-3);
+  EXPECT_NEAR(head.modelview[14], -len * std::cos(angle), 1e-3);
+}
+
+TEST_F(ArmAndAidsTest, BallOnTheMarkerDrawsNoNanArrow) {
+  copies.drawnThrowStage = 1;
+  copies.drawnBallY = copies.drawnAimY = 600;
+  copies.drawnBallX = copies.drawnAimX = 4;
+  DrawAimingAids();
+  float after[16];
+  CurrentModelview(after);
+  for (float v : after) EXPECT_FALSE(std::isnan(v));
+}
+
+struct PowerRow {
+  float power, wrist;
+};
+
+TEST_F(ArmAndAidsTest, PowerMeterFillsAndWristArrowBendsInThreeJoints) {
+  const PowerRow rows[] = {{0, 90}, {1, 90}, {0.5f, -45}};
+  copies.drawnBallY = 929;
+  copies.drawnAimY = 589;
+  for (int16_t stage : {2, 3}) {
+    for (const PowerRow& row : rows) {
+      recorder.Clear();
+      copies.drawnThrowStage = stage;
+      copies.drawnPower = row.power;
+      copies.drawnWristAngle = row.wrist;
+      DrawAimingAids();
+      EXPECT_NEAR(recorder.Of(assets.powerSidesModel).at(0).modelview[10], 168, 1e-3f);
+      EXPECT_NEAR(recorder.Of(assets.powerMeterModel).at(0).modelview[10], row.power * 168, 1e-3f);
+      EXPECT_EQ(recorder.Count(assets.powerBaseModel), 1);
+      EXPECT_EQ(recorder.Count(assets.arrowBaseModel), 1);
+      EXPECT_EQ(recorder.Count(assets.arrowMidModel), 2);
+      // The head is turned by the whole wrist angle: its x axis is (cos w, 0, -sin w).
+      const DrawRecord head = recorder.Of(assets.arrowHeadModel).at(0);
+      const double w = row.wrist * 3.14159265358979 / 180;
+      EXPECT_NEAR(head.modelview[0], std::cos(w), 1e-4);
+      EXPECT_NEAR(head.modelview[2], -std::sin(w), 1e-4);
+      float after[16];
+      CurrentModelview(after);
+      for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], i % 5 == 0 ? 1 : 0, 1e-4f) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The frame: which camera the view keys pick, the snapshot, menu frames
+// keeping the game's copies, and the state a whole in-game frame hands back.
+#include <gtest/gtest.h>
+
+#include "game/render/frame.h"
+#include "tests/support/render_support.h"
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingState();
+    FillCatalogueWithEmptyModels();
+    SetBaselineGlState(64, 64);
+  }
+  HeadlessGl gl{64, 64};
+};
+
+// The eye position of a modelview matrix M = [R t]: -R^T t.
+void EyeOf(const float m[16], float eye[3]) {
+  for (int i = 0; i < 3; ++i)
+    eye[i] = -(m[4 * i] * m[12] + m[4 * i + 1] * m[13] + m[4 * i + 2] * m[14]);
+}
+
+struct CameraRow {
+  int16_t pinView, cameraView;
+  float eye[3];
+};
+
+TEST_F(FrameTest, ViewKeysPickTheCamera) {
+  copies.drawnCameraX = 5;
+  copies.drawnCameraHeight = 50;
+  copies.drawnCameraY = 1054;
+  const CameraRow rows[] = {
+      {1, 0, {0, 80, 0}},   {1, 1, {0, 80, 0}},  {1, 2, {0, 80, 0}},    {0, 1, {0, 40, 841}},
+      {0, 0, {5, 50, 1054}}, {0, 2, {0, 900, 380}}, {0, 7, {0, 900, 380}},
+  };
+  for (const CameraRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
+    frameView.pinViewHeld = row.pinView;
+    frameView.cameraView = row.cameraView;
+    PlaceInGameCamera();
+    float m[16], eye[3];
+    CurrentModelview(m);
+    EyeOf(m, eye);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eye[i], row.eye[i], 1e-2f);
+  }
+}
+
+TEST_F(FrameTest, SnapshotCopiesTheDrawnValues) {
+  GameState& s = game;
+  s.screenMode = InGame;
+  s.ballX = 3.5f;
+  s.ballY = 400;
+  s.ballHoldState = 2;
+  s.throwStage = 4;
+  s.wristAngle = 66;
+  s.scoreSheetSlide = 150;
+  s.returnBallY = 700;
+  s.deckSpots[9][2] = 12;
+  s.pins[4].tilt = 45;
+  s.pins[4].inPlay = 1;
+  s.pins[4].knocked = 1;
+  DrawFrame();
+  const RenderCopies& c = copies;
+  EXPECT_FLOAT_EQ(c.drawnBallX, 3.5f);
+  EXPECT_FLOAT_EQ(c.drawnBallY, 400);
+  EXPECT_EQ(c.drawnBallHoldState, 2);
+  EXPECT_EQ(c.drawnThrowStage, 4);
+  EXPECT_FLOAT_EQ(c.drawnWristAngle, 66);
+  EXPECT_FLOAT_EQ(c.drawnScoreSheetSlide, 150);
+  EXPECT_FLOAT_EQ(c.drawnReturnBallY, 700);
+  EXPECT_FLOAT_EQ(c.drawnDeckSpots[9][2], 12);
+  EXPECT_FLOAT_EQ(c.drawnPins[4].tilt, 45);
+  EXPECT_EQ(c.drawnPins[4].inPlay, 1);
+  EXPECT_EQ(c.drawnPins[4].knocked, 0);  // not a drawn field
+}
+
+TEST_F(FrameTest, MenuFramesKeepTheGameCopiesAndTakeTheCursor) {
+  game.screenMode = InGame;
+  game.ballX = 9;
+  DrawFrame();
+  game.screenMode = TitleMenu;
+  game.ballX = -4;
+  game.cursorX = 100;
+  game.cursorSpin = 30;
+  DrawFrame();
+  EXPECT_FLOAT_EQ(copies.drawnBallX, 9);
+  EXPECT_FLOAT_EQ(copies.drawnCursorX, 100);
+  EXPECT_FLOAT_EQ(copies.drawnCursorSpin, 30);
+}
+
+TEST_F(FrameTest, ScoreMonitorOnlyBelowASlideOf200) {
+  DrawRecorder recorder;
+  game.screenMode = InGame;
+  for (float slide : {200.0f, 199.75f}) {
+    recorder.Clear();
+    game.scoreSheetSlide = slide;
+    DrawFrame();
+    EXPECT_EQ(recorder.Count(assets.monitorScreenModel), slide < 200 ? 1 : 0) << slide;
+  }
+}
+
+TEST_F(FrameTest, InGameFrameHandsBackTheBaselineState) {
+  GameState& s = game;
+  s.screenMode = InGame;
+  s.gameOver = 1;
+  s.scoreSheetSlide = 0;
+  s.throwStage = 2;
+  s.ballHoldState = 1;
+  s.ballReturnStage = 1;
+  s.deckTimer = 800;
+  s.cameraView = 1;
+  s.laneOil[5] = 0.7f;
+  const int modelviewDepth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
+  const int projectionDepth = StackDepth(GL_PROJECTION_STACK_DEPTH);
+  EXPECT_EQ(DrawFrame(), 1);
+  EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), modelviewDepth);
+  EXPECT_EQ(StackDepth(GL_PROJECTION_STACK_DEPTH), projectionDepth);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "platform/sdl/sdl_cue_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+  out.push_back(v & 0xFF);
+  out.push_back((v >> 8) & 0xFF);
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+// A PCM WAV of `frames` frames of a square wave.
+std::vector<uint8_t> Wav(int rate, int channels, int bits, int frames) {
+  const int frameBytes = channels * bits / 8;
+  std::vector<uint8_t> data;
+  for (int f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c) {
+      const bool high = (f / 20) % 2 == 0;
+      if (bits == 8) data.push_back(high ? 200 : 56);
+      else Put16(data, high ? 0x3000 : 0xD000);
+    }
+  std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
+  Put32(wav, 36 + static_cast<uint32_t>(data.size()));
+  for (char ch : std::string("WAVEfmt ")) wav.push_back(static_cast<uint8_t>(ch));
+  Put32(wav, 16);
+  Put16(wav, 1);
+  Put16(wav, static_cast<uint32_t>(channels));
+  Put32(wav, static_cast<uint32_t>(rate));
+  Put32(wav, static_cast<uint32_t>(rate * frameBytes));
+  Put16(wav, static_cast<uint32_t>(frameBytes));
+  Put16(wav, static_cast<uint32_t>(bits));
+  for (char ch : std::string("data")) wav.push_back(static_cast<uint8_t>(ch));
+  Put32(wav, static_cast<uint32_t>(data.size()));
+  wav.insert(wav.end(), data.begin(), data.end());
+  return wav;
+}
+
+class CuePlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
+    WriteBytes("native.wav", Wav(44100, 2, 16, 4410));
+    WriteBytes("small.wav", Wav(11025, 1, 8, 11025));
+    std::vector<uint8_t> cut = Wav(22050, 1, 16, 2000);
+    cut.resize(30);  // the header breaks off
+    WriteBytes("cut.wav", cut);
+    WriteBytes("noise.wav", std::vector<uint8_t>(300, 0xA5));
+    const char* names[] = {"native.wav", "small.wav", "cut.wav", "noise.wav", "missing.wav"};
+    ASSERT_TRUE(OpenCuePlayer(names, 5));
+  }
+  void TearDown() override { CloseCuePlayer(); }
+  TempFolder folder;
+};
+
+TEST_F(CuePlayer, DecodesEveryReadableCueIntoTheDeviceFormat) {
+  // The device was asked for 44.1 kHz 16-bit stereo, the native cue's own.
+  EXPECT_EQ(CueSampleBytes("native.wav"), 4410u * 4);
+  // 11 kHz 8-bit mono becomes four times the frames, four bytes each.
+  const double expected = 11025.0 * 4 * 4;
+  EXPECT_NEAR(static_cast<double>(CueSampleBytes("small.wav")), expected, expected * 0.05);
+}
+
+TEST_F(CuePlayer, DamagedMissingAndUnknownCuesAreSilent) {
+  EXPECT_EQ(CueSampleBytes("cut.wav"), 0u);
+  EXPECT_EQ(CueSampleBytes("noise.wav"), 0u);
+  EXPECT_EQ(CueSampleBytes("missing.wav"), 0u);
+  for (const char* name : {"cut.wav", "noise.wav", "missing.wav", "never-named.wav"}) {
+    PlayDecodedCue(name);
+    EXPECT_EQ(PlayingCueName(), nullptr) << name;
+  }
+  PlayDecodedCue(nullptr);
+}
+
+TEST_F(CuePlayer, NewCueCutsOffThePlayingOne) {
+  // Both cues last long enough to be still playing when asked.
+  PlayDecodedCue("native.wav");
+  PlayDecodedCue("small.wav");
+  const char* playing = PlayingCueName();
+  ASSERT_NE(playing, nullptr);
+  EXPECT_STREQ(playing, "small.wav");
+  // A silent cue stops the one playing, as a new sound would.
+  PlayDecodedCue("cut.wav");
+  EXPECT_EQ(PlayingCueName(), nullptr);
+}
+
+TEST_F(CuePlayer, PlayingAfterCloseDoesNothing) {
+  CloseCuePlayer();
+  PlayDecodedCue("native.wav");
+  EXPECT_EQ(PlayingCueName(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "tests/support/render_support.h"
+
+#include <GL/glu.h>
+
+#include "game/shell/state/game_state.h"
+#include "game/render/viewport.h"
+
+namespace {
+DrawRecorder* activeRecorder = nullptr;
+
+template <typename Slot>
+void Fill(Slot& slot) {
+  slot = std::make_unique<EmptyModel>();
+}
+
+template <typename Slot, size_t n>
+void Fill(Slot (&slots)[n]) {
+  for (Slot& slot : slots) slot = std::make_unique<EmptyModel>();
+}
+}  // namespace
+
+SquareModel::SquareModel(float size, const float rgb[3]) {
+  const float h = size / 2;
+  vertexCount = 4;
+  vertices = std::make_unique<ModelVertex[]>(4);
+  const float corners[4][3] = {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}};
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 3; ++k) vertices[i].position[k] = corners[i][k];
+  triangleCount = 2;
+  triangles = std::make_unique<ModelTriangle[]>(2);
+  const int32_t order[2][3] = {{0, 1, 2}, {0, 2, 3}};
+  for (int t = 0; t < 2; ++t) {
+    for (int c = 0; c < 3; ++c) {
+      triangles[t].vertexIndices[c] = order[t][c];
+      triangles[t].cornerNormals[c][1] = 1;
+    }
+  }
+  materialCount = 1;
+  materials = std::make_unique<ModelMaterial[]>(1);
+  for (int k = 0; k < 3; ++k) {
+    materials[0].ambient[k] = rgb[k];
+    materials[0].diffuse[k] = rgb[k];
+  }
+  materials[0].ambient[3] = materials[0].diffuse[3] = 1;
+  materials[0].specular[3] = materials[0].emissive[3] = 1;
+  meshCount = 1;
+  meshes = std::make_unique<ModelMesh[]>(1);
+  meshes[0].materialIndex = 0;
+  meshes[0].triangleCount = 2;
+  meshes[0].triangleIndices = std::make_unique<int32_t[]>(2);
+  meshes[0].triangleIndices[0] = 0;
+  meshes[0].triangleIndices[1] = 1;
+}
+
+void FillCatalogueWithEmptyModels() {
+  AssetCatalogue& a = assets;
+  Fill(a.ballBackdropModel), Fill(a.titleBackdropModel), Fill(a.optionsBackdropModel);
+  Fill(a.highScoreBackdropModel), Fill(a.pinModels), Fill(a.cursorPinModel);
+  Fill(a.pinPickerModel), Fill(a.pinPickerOpenModel), Fill(a.pinPickerCaseModel);
+  Fill(a.sweeperModel), Fill(a.sweeperBannerModel), Fill(a.pinShadowModel);
+  Fill(a.handModel), Fill(a.handReleasedModel), Fill(a.forearmModel), Fill(a.upperArmModel);
+  Fill(a.ballModels), Fill(a.gutterShadowModel), Fill(a.ballShineModel), Fill(a.ballShadowModel);
+  Fill(a.aimArrowModel), Fill(a.aimArrowHeadModel), Fill(a.arrowBaseModel);
+  Fill(a.arrowMidModel), Fill(a.arrowHeadModel), Fill(a.powerBaseModel);
+  Fill(a.powerSidesModel), Fill(a.powerMeterModel), Fill(a.oilModels), Fill(a.laneModel);
+  Fill(a.ceilingModel), Fill(a.rightWallModel), Fill(a.leftWallModel);
+  Fill(a.monitorScreenModel), Fill(a.monitorNumberModels), Fill(a.ballReturnModel);
+  Fill(a.ballReturnShaderModel);
+}
+
+DrawRecorder::DrawRecorder() {
+  activeRecorder = this;
+  SetModelDrawHook(&DrawRecorder::Hook);
+}
+
+DrawRecorder::~DrawRecorder() {
+  SetModelDrawHook(nullptr);
+  activeRecorder = nullptr;
+}
+
+void DrawRecorder::Hook(const Model& model, DrawVariant variant) {
+  if (!activeRecorder) return;
+  DrawRecord record{&model, variant, {}};
+  glGetFloatv(GL_MODELVIEW_MATRIX, record.modelview);
+  activeRecorder->records_.push_back(record);
+}
+
+int DrawRecorder::Count(const std::unique_ptr<Model>& slot) const {
+  int n = 0;
+  for (const DrawRecord& r : records_) n += r.model == slot.get();
+  return n;
+}
+
+int DrawRecorder::Count(const std::unique_ptr<Model>& slot, DrawVariant variant) const {
+  int n = 0;
+  for (const DrawRecord& r : records_) n += r.model == slot.get() && r.variant == variant;
+  return n;
+}
+
+std::vector<DrawRecord> DrawRecorder::Of(const std::unique_ptr<Model>& slot) const {
+  std::vector<DrawRecord> of;
+  for (const DrawRecord& r : records_)
+    if (r.model == slot.get()) of.push_back(r);
+  return of;
+}
+
+void SetBaselineGlState(int width, int height) {
+  SetViewport(width, height);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_TEXTURE_2D);
+  glShadeModel(GL_SMOOTH);
+  glClearColor(0, 0, 0, 0.5f);
+  glClearDepth(1.0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_NORMALIZE);
+  const float ambient[4] = {0.5f, 0.5f, 0.5f, 1}, diffuse[4] = {1, 1, 1, 1},
+              position[4] = {0, 0, 250, 1};
+  glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
+  glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
+  glLightfv(GL_LIGHT1, GL_POSITION, position);
+  glEnable(GL_LIGHT1);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+}
+
+void ResetDrawingState() {
+  game = GameState();
+  frameView = GameState();
+  copies = RenderCopies();
+}
+
+void CurrentModelview(float m[16]) { glGetFloatv(GL_MODELVIEW_MATRIX, m); }
+
+int StackDepth(GLenum which) {
+  GLint depth = 0;
+  glGetIntegerv(which, &depth);
+  return depth;
+}

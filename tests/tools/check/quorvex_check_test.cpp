@@ -1,0 +1,148 @@
+// Runs the real quorvex-check on generated game folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/support/asset_fixtures.h"
+
+namespace {
+
+const char* const kModelFiles[] = {
+    "PickBall", "Pin", "MousePin", "PinPicker", "PinPicker_Open", "PinPickerCase", "Sweeper",
+    "Sweeper_banner", "PinShadow", "HandInBall_hand", "HandInBall_hand_done",
+    "HandInBall_forearm", "HandInBall_uparm", "Ball", "GutterShadow", "BallShine", "BallShadow",
+    "AimArrow", "AimArrowHead", "Arrow_Base", "Arrow_Mid", "Arrow_Head", "Power_Base",
+    "Power_Sides", "Power_Meter", "Oil0", "Oil1", "Oil2", "Oil3", "Oil4", "Oil5", "Oil6", "Oil7",
+    "Oil8", "Oil9", "Lane", "Ceiling", "RightWall", "LeftWall", "Monitor_screen",
+    "MonitorNumber0", "BallReturn", "BallReturnShader"};
+
+Ms3dFixture Square() {
+  Ms3dFixture fixture;
+  fixture.AddSquare(0, 0, 1, 1, 0);
+  fixture.materials.resize(1);
+  fixture.materials[0].texture = "own.bmp";
+  return fixture;
+}
+
+void WriteGoodFolder() {
+  for (const char* name : kModelFiles) WriteFile(std::string("data/") + name + ".ms3d", Square().Bytes());
+  const std::vector<uint8_t> picture = WriteBmp(SixColourPicture(), BmpFormat{});
+  std::vector<std::string> textures = {"own", "picktitle", "options", "HighScores", "woodgrainpin",
+                                       "neonpin1", "neonpin2", "ball0000", "ball0001", "shadow",
+                                       "font0", "font1", "font2"};
+  for (int i = 0; i < 13; ++i) textures.push_back((i < 10 ? "number0" : "number") + std::to_string(i));
+  for (const std::string& name : textures) WriteFile("data/" + name + ".bmp", picture);
+  const std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
+  for (const char* name : {"strike", "ballreturn", "step", "hittrigger", "rolling", "gutter",
+                           "pinsweeperback", "pinsweeperout"})
+    WriteFile(std::string("data/sounds/") + name + ".wav", wav);
+  WriteFile("data/Quorvex3.ttf", {0, 1, 0, 0, 0, 0});
+}
+
+struct CheckRun {
+  int status = -1;
+  std::string output;
+};
+
+CheckRun RunCheck() {
+  CheckRun run;
+  std::FILE* pipe = popen(QUORVEX_CHECK_PROGRAM " 2>&1", "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t read;
+  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct Case {
+  const char* name;
+  std::function<void()> damage;
+  int status;
+  std::string line;  // a whole line of the report
+};
+
+void CutFile(const char* path, size_t size) {
+  std::filesystem::resize_file(path, size);
+}
+
+TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
+  const std::vector<uint8_t> header64 = WriteBmp(SixColourPicture(), [] {
+    BmpFormat f;
+    f.headerSize = 64;
+    return f;
+  }());
+  const Case cases[] = {
+      {"everything usable", [] {}, 0, "The game would start; every file is usable."},
+      {"missing model", [] { std::filesystem::remove("data/Lane.ms3d"); }, 1,
+       "  missing  data/Lane.ms3d [laneModel]: start-up stops here"},
+      {"truncated model", [] { CutFile("data/Ceiling.ms3d", 100); }, 1,
+       "  REFUSED  data/Ceiling.ms3d [ceilingModel]: truncated at byte 100; start-up stops here"},
+      {"not a model", [] { WriteFile("data/Sweeper.ms3d", {'h', 'e', 'l', 'l', 'o'}); }, 1,
+       "  REFUSED  data/Sweeper.ms3d [sweeperModel]: not an MS3D file; start-up stops here"},
+      {"version 5",
+       [] {
+         Ms3dFixture f = Square();
+         f.version = 5;
+         WriteFile("data/Oil3.ms3d", f.Bytes());
+       },
+       1, "  REFUSED  data/Oil3.ms3d [oilModels[3]]: unsupported version 5; start-up stops here"},
+      {"vertex index",
+       [] {
+         Ms3dFixture f = Square();
+         f.triangles[0].vertices[1] = 9;
+         WriteFile("data/BallShine.ms3d", f.Bytes());
+       },
+       1, "  REFUSED  data/BallShine.ms3d [ballShineModel]: vertex index 9 out of range; start-up stops here"},
+      {"no ball", [] { std::filesystem::remove("data/ball0000.bmp"); }, 1,
+       "  0 balls found: data/ball0000.bmp is needed"},
+      {"no text texture",
+       [] {
+         for (const char* f : {"data/shadow.bmp", "data/font0.bmp", "data/font1.bmp", "data/font2.bmp"})
+           std::filesystem::remove(f);
+       },
+       1, "The game would refuse to start: no text texture is usable (the game window does not open)."},
+      {"unknown bitmap header", [&] { WriteFile("data/options.bmp", header64); }, 0,
+       "  REFUSED  data/options.bmp: unsupported bitmap header size 64 (the game shows \"Unknown DIB "
+       "file format.\"); drawn untextured"},
+      {"texture outside data",
+       [] {
+         Ms3dFixture f = Square();
+         f.materials[0].texture = "../secret.bmp";
+         WriteFile("data/Pin.ms3d", f.Bytes());
+       },
+       0, "  unsafe   ../secret.bmp: named by data/Pin.ms3d; leaves data/, drawn untextured"},
+      {"missing sound", [] { std::filesystem::remove("data/sounds/gutter.wav"); }, 0,
+       "  missing  data/sounds/gutter.wav: stays silent"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    WriteGoodFolder();
+    c.damage();
+    const CheckRun run = RunCheck();
+    EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find("\n" + c.line + "\n"), std::string::npos) << c.name << "\n" << run.output;
+  }
+}
+
+TEST(QuorvexCheck, ReportsEveryModelLoadWithItsCounts) {
+  ScratchFolder folder;
+  WriteGoodFolder();
+  const CheckRun run = RunCheck();
+  EXPECT_NE(run.output.find("\n  ok       data/Pin.ms3d [pinModels[2], texture neonpin1.bmp]: 1 meshes, "
+                            "1 materials, 2 triangles, 4 vertices; textures neonpin1.bmp\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("\n  absent   data/ball0002.bmp: the ball probe ends here\n"), std::string::npos);
+  size_t loads = 0;
+  for (size_t at = run.output.find(".ms3d ["); at != std::string::npos; at = run.output.find(".ms3d [", at + 1))
+    ++loads;
+  EXPECT_EQ(loads, 60u + 2u);  // every load of the list, two balls among them
+}
+
+}  // namespace
