@@ -10,8 +10,6 @@
 namespace {
 
 constexpr float kLaneSpacing = 132;
-constexpr float kGutterX = 25.5f;
-constexpr float kPitEdgeY = -38;
 
 using V = DrawVariant;
 
@@ -53,8 +51,8 @@ void UnrotatePin(const Pin& pin) {
 void DrawGutterShadow() {
   const RenderCopies& c = copies;
   float x = 0;
-  if (c.drawnBallX > 0) x = kGutterX;
-  if (c.drawnBallX < 0) x = -kGutterX;
+  if (c.drawnBallX > 0) x = kGutterBottomX;
+  if (c.drawnBallX < 0) x = -kGutterBottomX;
   glTranslatef(x, 0, c.drawnBallY);
   DrawSlot(assets.gutterShadowModel, V::Silhouette);
   glTranslatef(-x, 0, -c.drawnBallY);

@@ -19,9 +19,8 @@ constexpr uint8_t kNoSquare = 0xff;
 OilMapPath oilMapPath = OilMapPath::Batched;
 bool mergeTiles = true;
 
-// A cell's square sits at column - 21 across and row + 21 along the lane.
-float CellX(int n) { return static_cast<float>(n % kLaneOilColumns - 21); }
-float CellZ(int n) { return static_cast<float>(n / kLaneOilColumns + 21); }
+float CellX(int n) { return static_cast<float>(n % kLaneOilColumns - kOilCentreColumn); }
+float CellZ(int n) { return static_cast<float>(n / kLaneOilColumns + kOilStartY); }
 
 void DrawLiteral() {
   for (int n = 0; n < kLaneOilCells; ++n) {
@@ -219,7 +218,7 @@ void AppendMergedTiles(const Model& model, int k, float zMin) {
       while (length < kMaxMergedCells && r + length < kLaneOilRows &&
              batch.shades[(r + length) * kLaneOilColumns + c] == k)
         ++length;
-      const float x = static_cast<float>(c - 21), z = static_cast<float>(r + 21);
+      const float x = static_cast<float>(c - kOilCentreColumn), z = static_cast<float>(r + kOilStartY);
       for (int i = 0; i < 2; ++i) {
         const ModelTriangle& tri = model.triangles[mesh.triangleIndices[i]];
         for (int corner = 0; corner < 3; ++corner) {

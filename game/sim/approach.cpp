@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr float kLaneEdge = 21;
-constexpr float kStanceFront = 877;
-constexpr float kStanceBack = 929;
-constexpr float kFoulLineY = 766;
-constexpr float kOilEndY = 741;
 constexpr float kPerDegreeOf90 = 0.011111111f;  // 1/90 in single precision
 
 bool Held(int key) { return game.keyDown[key] != 0; }
@@ -43,25 +38,25 @@ void ApplySteer(const Steer& steer, float& position, int16_t& latch, Limit limit
 
 void SteerSideways(float motionX) {
   ApplySteer(SteerFor(kKeyRight, motionX < 0, 0.025f, -motionX), game.ballX, game.rightLatch, [] {
-    if (game.ballX > kLaneEdge) {
-      game.ballX = kLaneEdge;
+    if (game.ballX > kLaneEdgeX) {
+      game.ballX = kLaneEdgeX;
       if (game.ballHoldState == 0 && game.gameOver == 0) game.ballHoldState = 1;
     }
     game.cameraX = game.ballX;
   });
   ApplySteer(SteerFor(kKeyLeft, motionX > 0, -0.025f, -motionX), game.ballX, game.leftLatch, [] {
-    if (game.ballX < -kLaneEdge) game.ballX = -kLaneEdge;
+    if (game.ballX < -kLaneEdgeX) game.ballX = -kLaneEdgeX;
     game.cameraX = game.ballX;
   });
 }
 
 void SteerAlongLane(float motionY) {
   ApplySteer(SteerFor(kKeyUp, motionY > 0, -0.05f, -motionY), game.ballY, game.upLatch, [] {
-    if (game.ballY < kStanceFront) game.ballY = kStanceFront;
+    if (game.ballY < kStanceFrontY) game.ballY = kStanceFrontY;
     game.cameraY = game.ballY + 125;
   });
   ApplySteer(SteerFor(kKeyDown, motionY < 0, 0.05f, -motionY), game.ballY, game.downLatch, [] {
-    if (game.ballY > kStanceBack) game.ballY = kStanceBack;
+    if (game.ballY > kStanceBackY) game.ballY = kStanceBackY;
     game.cameraY = game.ballY + 125;
   });
 }
@@ -80,7 +75,7 @@ void FixReleaseValues() {
   const float run = game.ballY - kOilEndY;
   const float fractions[5] = {0.9f, 0.75f, 0.55f, 0.325f, 0.05f};
   for (int i = 0; i < 5; ++i) game.stepMarks[i] = kOilEndY + run * fractions[i];
-  game.swingRate = (kStanceBack - game.ballY) * 0.005319149f + 1;
+  game.swingRate = (kStanceBackY - game.ballY) * 0.005319149f + 1;
   game.hookAccel = 1.25f * game.power * (game.wristAngle * kPerDegreeOf90) * (-0.000075f);
 }
 
@@ -89,8 +84,8 @@ void MoveAimMarker() {
   if (game.aimTickCount % 3 != 0) return;
   bool bounced = false;
   if (game.aimDir == 0) {
-    if (game.aimX >= kLaneEdge) {
-      game.aimX = kLaneEdge;
+    if (game.aimX >= kLaneEdgeX) {
+      game.aimX = kLaneEdgeX;
       game.aimDir = 1;
       bounced = true;
     } else {
@@ -99,8 +94,8 @@ void MoveAimMarker() {
       if (game.aimX > 0) game.aimY += game.aimRise;
     }
   } else {
-    if (game.aimX <= -kLaneEdge) {
-      game.aimX = -kLaneEdge;
+    if (game.aimX <= -kLaneEdgeX) {
+      game.aimX = -kLaneEdgeX;
       game.aimDir = 0;
       bounced = true;
     } else {
@@ -162,7 +157,7 @@ void AdvanceThrow() {
     case 0:
       game.throwStage = 1;
       game.aimTickCount = 0;
-      game.aimX = -kLaneEdge;
+      game.aimX = -kLaneEdgeX;
       game.aimY = 589;
       break;
     case 1:

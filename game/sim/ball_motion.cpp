@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr float kFoulLineY = 766;
-constexpr float kPitEdgeY = -38;
-constexpr float kPitBackY = -53;
-constexpr float kReturnSideX = 34;
-constexpr float kLaneEdge = 21;
-constexpr float kGutterBottomX = 25.5f;
 
 void FallInPit(float ts) {
   if (game.ballY <= kPitBackY) {
@@ -23,8 +17,8 @@ void FallInPit(float ts) {
     game.timeScaleTarget = 1;
     game.ballInPit = 1;
     game.ballX += 0.02f * ts;
-    if (game.ballX > kReturnSideX) {
-      game.ballX = kReturnSideX;
+    if (game.ballX > kLiftX) {
+      game.ballX = kLiftX;
       game.ballReturnStage = 1;
     }
   }
@@ -73,7 +67,7 @@ void RollOnLane(float ts, float progress) {
     }
   }
   game.ballX += ts * game.ballSideSpeed * progress;
-  if (game.ballX < -kLaneEdge || game.ballX > kLaneEdge) game.ballInGutter = 1;
+  if (game.ballX < -kLaneEdgeX || game.ballX > kLaneEdgeX) game.ballInGutter = 1;
 }
 
 void RollInGutter(float ts) {
@@ -102,13 +96,13 @@ void RollInGutter(float ts) {
 
 void RollReturnBall() {
   const float ts = game.timeScale;
-  if (game.returnBallY < 915 && game.ballHoldState == 0) {
+  if (game.returnBallY < kReturnRackEndY && game.ballHoldState == 0) {
     game.returnBallSpeed += 0.001f;
     if (game.returnBallSpeed > 0.5f) game.returnBallSpeed = 0.5f;
     game.returnBallY += 0.1f * std::fabs(game.returnBallSpeed) * ts;
     game.returnBallRoll += ts * game.returnBallSpeed;
   } else {
-    game.returnBallY = 915;
+    game.returnBallY = kReturnRackEndY;
   }
 }
 
@@ -116,7 +110,7 @@ void SpinBall() {
   const float ts = game.timeScale;
   const bool atPitBack = game.ballY <= kPitBackY;
   if (atPitBack) {
-    if (game.ballX < kReturnSideX) game.ballRollAngle -= 0.125f * ts;
+    if (game.ballX < kLiftX) game.ballRollAngle -= 0.125f * ts;
   } else if (game.ballInGutter != 0) {
     game.gutterRollAngle += 2 * game.ballSpeed * ts;
   } else if (game.ballY < kFoulLineY) {

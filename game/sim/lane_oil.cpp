@@ -59,11 +59,12 @@ float OilUnderBall() {
 }
 
 void TrackOil() {
-  if (!(game.ballY > 21 && game.ballY < 741) || game.ballInGutter != 0) return;
-  const int row = TruncatedWithin(game.ballY, 21, 21 + kLaneOilRows - 1) - 21;
+  if (!(game.ballY > kOilStartY && game.ballY < kOilEndY) || game.ballInGutter != 0) return;
+  const int row = TruncatedWithin(game.ballY, kOilStartY, kOilEndY - 1) - kOilStartY;
   // A ball exactly on the right edge (x = 21) would be column 42: keep it on
   // the last board.
-  const int column = TruncatedWithin(game.ballX, -21, 20) + 21;
+  const int column =
+      TruncatedWithin(game.ballX, -kOilCentreColumn, kOilCentreColumn - 1) + kOilCentreColumn;
   game.oilCell = static_cast<int16_t>(kLaneOilColumns * row + column);
   if (game.ballOnOil == 0) {
     game.prevOilCell = game.oilCell;

@@ -16,10 +16,8 @@ namespace {
 constexpr float kDegreesPerRadian = 57.3f;
 constexpr float kBallPinReach = 6.5f;  // ball radius 4 + pin radius 2.5
 constexpr float kPinPinReach = 5.0f;
-constexpr float kLyingZ = 2.5f;
 constexpr float kSideWall = 26.5f;
 constexpr float kFarWall = -55.0f;
-constexpr float kPitEdge = -38.0f;
 constexpr float kPitFloor = -50.0f;
 constexpr float kGravity = 0.0005f;
 constexpr float kFallCap = -1.0f;
@@ -58,7 +56,7 @@ void SettleTurnOnFirstLanding(Pin& pin) {
 }
 
 void LandOnDeck(Pin& pin) {
-  pin.z = kLyingZ;
+  pin.z = kPinLyingHeight;
   pin.tiltRate = 0;
   if (pin.landed == 0) SettleTurnOnFirstLanding(pin);
   if (pin.tilt < 0) pin.tilt = -90;
@@ -78,7 +76,7 @@ void StepPinFall(Pin& pin, float ts) {
   pin.leanDir += ts * pin.leanDirRate;
   if (pin.knocked != 1) return;
   pin.z += ts * pin.vz;
-  if (pin.z < kLyingZ && pin.y > -54.5f) LandOnDeck(pin);
+  if (pin.z < kPinLyingHeight && pin.y > -54.5f) LandOnDeck(pin);
   Fall(pin.vz, ts);
 }
 
@@ -260,10 +258,10 @@ void SinkIntoPit(Pin& pin, float ts) {
 void MovePin(Pin& pin, float ts) {
   SlideWithFriction(pin, ts);
   BounceOffWalls(pin);
-  if (pin.y <= kPitEdge) SinkIntoPit(pin, ts);
+  if (pin.y <= kPitEdgeY) SinkIntoPit(pin, ts);
   // A sunk pin cannot climb back onto the deck.
-  if (pin.pitDepth < 0 && pin.y > kPitEdge) {
-    pin.y = kPitEdge;
+  if (pin.pitDepth < 0 && pin.y > kPitEdgeY) {
+    pin.y = kPitEdgeY;
     pin.vy *= -0.25f;
     KickSideways(pin);
   }

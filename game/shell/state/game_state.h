@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "game/shell/state/lane_geometry.h"
+
 // A copyable atomic int, so `GameState` stays a plain struct that the frame can
 // copy whole while the quit request still crosses threads without a race.
 struct AtomicFlag {
@@ -60,9 +62,6 @@ struct Pin {
   int16_t landed = 0;
 };
 
-constexpr int kLaneOilRows = 720;
-constexpr int kLaneOilColumns = 42;
-constexpr int kLaneOilCells = kLaneOilRows * kLaneOilColumns;
 
 struct GameState {
   // --- Program entry (game/shell) ---
@@ -221,10 +220,3 @@ extern GameState game;
 // Held by the timer thread for a whole tick, by the event pump while it writes
 // input, and by a frame while it copies the state.
 extern std::mutex gameMutex;
-
-// Rack spots (x, y) of pins 1 to 10, head pin first; the pinsetter deck uses
-// the same spots.
-inline constexpr float kPinSpots[10][2] = {
-    {0, 0},     {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
-    {12, -16},  {-18, -24}, {-6, -24}, {6, -24},   {18, -24},
-};

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "game/shell/state/game_state.h"
-#include "game/menus/game_tick.h"
+#include "game/sim/game_step.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
