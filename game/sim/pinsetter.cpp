@@ -31,13 +31,14 @@ void Wait(float until) {
   if (game.deckTimer > until) game.deckTimer = until;
 }
 
-// After a frame's second ball the deck stays up: nothing is lifted and the
-// sweeper clears everything.
+// After the second ball at a rack the deck stays up: nothing is lifted and
+// the sweeper clears everything.
 void LowerOntoPins() {
   float step = kDeckSpeed * game.timeScale;
+  bool clearDeck = DueBallFacesStandingPins();
   for (int i = 0; i < 10; ++i) {
     DeckHeight(i) -= step;
-    if (game.ballInFrame == 1 && DeckHeight(i) < kDeckUp) {
+    if (clearDeck && DeckHeight(i) < kDeckUp) {
       DeckHeight(i) = kDeckUp;
       game.deckTimer = 101;
     } else if (DeckHeight(i) < kDeckDown) {
@@ -101,14 +102,14 @@ float DrawTurnRate() {
   return rate == 0 ? 0.1f : rate;
 }
 
-// The bar pushes knocked pins ahead of itself toward the pit; after a frame's
-// second ball it also knocks over what still stands, without counting it.
-void SweepPins() {
+// The bar pushes knocked pins ahead of itself toward the pit; after the second
+// ball at a rack it also knocks over what still stands, without counting it.
+void SweepPins(bool clearDeck) {
   for (Pin& pin : game.pins) {
     if (pin.inPlay != 1) continue;
     if (pin.knocked == 1) {
       if (pin.y + 7.5f > game.sweeperY) pin.y = game.sweeperY - 7.5f;
-    } else if (game.ballInFrame == 1 && pin.y + 2.5f > game.sweeperY) {
+    } else if (clearDeck && pin.y + 2.5f > game.sweeperY) {
       pin.tiltRate = DrawTurnRate();
       pin.leanDirRate = DrawTurnRate();
       pin.knocked = 1;
@@ -116,7 +117,7 @@ void SweepPins() {
   }
 }
 
-void SweepBack() {
+void SweepBack(bool clearDeck) {
   float ts = game.timeScale;
   game.sweeperHeight -= 0.1f * ts;
   if (game.sweeperHeight >= 0) {
@@ -125,7 +126,7 @@ void SweepBack() {
   }
   game.sweeperHeight = 0;
   game.sweeperY -= 0.1f * ts;
-  SweepPins();
+  SweepPins(clearDeck);
   if (game.sweeperY < kSweeperBack) {
     game.sweeperY = kSweeperBack;
     PlayCue("data/sounds/pinsweeperback.wav");
@@ -147,21 +148,25 @@ void ReturnAndRaise() {
 }
 
 // A sweeper run left unfinished at 1400 stops where it is.
-void StepSweeper() {
+void StepSweeper(bool clearDeck) {
   if (game.sweeperStage == 0) {
-    SweepBack();
+    SweepBack(clearDeck);
   } else if (game.sweeperStage == 1) {
     ReturnAndRaise();
   }
 }
 
+// The sheet decides what the next ball faces: the pins this ball left
+// standing when it was the first at its rack and left some, else a fresh rack.
+// The bar acts for the ball just bowled, also on the tick it is scored.
 void Sweep() {
+  bool clearDeck = DueBallFacesStandingPins();
   Wait(1400);
   if (game.deckTimer == 1400) {
     ScoreBall();
-    if (game.ballInFrame >= 2 || game.pinsKnocked == 10) LoadFreshRack();
+    if (!DueBallFacesStandingPins()) LoadFreshRack();
   }
-  StepSweeper();
+  StepSweeper(clearDeck);
 }
 
 }  // namespace

@@ -39,17 +39,21 @@ int CountPinsInPlay() {
 }
 
 // Clearing a fresh rack is a strike, clearing what the previous ball left a
-// spare. In the tenth frame a second ball after a first ball of 0 also faces
-// ten pins, but they are that first ball's leavings: a spare, which earns the
-// third ball, not a strike that would leave the third ball uncounted.
-int16_t MarkFor(int knocked, int standing, int ballNumber, int frame) {
+// spare, also when the previous ball knocked nothing.
+int16_t MarkFor(int knocked, int standing, int ballNumber, bool atStandingPins) {
   if (knocked == 0 && ballNumber == 2) return kMissedSecond;
-  if (knocked == standing) {
-    bool leftByFirstBall = ballNumber == 2 && Mark(18) != kStrike;
-    bool freshRack = ballNumber == 1 || (frame == kLastFrame && standing == 10 && !leftByFirstBall);
-    return freshRack ? kStrike : kSpare;
-  }
+  if (knocked == standing) return atStandingPins ? kSpare : kStrike;
   return static_cast<int16_t>(knocked);
+}
+
+// A ball that left pins standing and was the first at its rack: a frame's
+// first ball short of a strike, or in the tenth frame a second ball short of
+// a strike after a first-ball strike.
+bool LeftPinsAtItsRack(int slot) {
+  int16_t mark = Mark(slot);
+  if (mark == kNotBowled || mark == kSpare || mark == kStrike) return false;
+  if (slot % 2 == 0) return slot < 20;
+  return slot == 19 && Mark(18) == kStrike;
 }
 
 // Score of frame d (0..8) by itself, or -1 while balls it needs are missing.
@@ -98,8 +102,9 @@ void ScoreBall() {
   if (f < 0 || f >= kFrames || b < 0 || b > 2 || slot >= kSlots) return;
   int standing = CountPinsInPlay();
   int k = game.pinsKnocked;
+  bool atStandingPins = DueBallFacesStandingPins();
   game.ballInFrame = static_cast<int16_t>(b + 1);
-  game.ballMarks[slot] = MarkFor(k, standing, b + 1, f);
+  game.ballMarks[slot] = MarkFor(k, standing, b + 1, atStandingPins);
   UpdateFrameTotals();
 }
 
@@ -121,4 +126,13 @@ void AdvanceFrame() {
   bool tenthOpen = Mark(18) != kNotBowled && Mark(19) != kNotBowled && Mark(18) != kSpare &&
                    Mark(18) != kStrike && Mark(19) != kSpare && Mark(19) != kStrike;
   if (Mark(20) != kNotBowled || tenthOpen) game.gameOver = 1;
+}
+
+bool DueBallFacesStandingPins() {
+  int f = game.frameIndex;
+  int b = game.ballInFrame;
+  if (f < 0 || f >= kFrames || b < 1 || b > 2) return false;
+  int slot = 2 * f + b;
+  if (slot >= kSlots || Mark(slot) != kNotBowled) return false;
+  return LeftPinsAtItsRack(slot - 1);
 }

@@ -171,10 +171,17 @@ bool GameDriver::Tick() {
   if (beforeTick) beforeTick(ticks_);
   int16_t marksBefore[21];
   std::memcpy(marksBefore, game.ballMarks, sizeof marksBefore);
+  // Until the ball is scored its knocked pins are still in play: these are the
+  // pins it was bowled at. A fresh rack may replace them in the scoring tick.
+  int inPlayBefore = 0;
+  for (const Pin& pin : game.pins) inPlayBefore += pin.inPlay == 1;
   GameTick();
   ++ticks_;
   for (int slot = 0; slot < 21; ++slot) {
-    if (marksBefore[slot] == -1 && game.ballMarks[slot] != -1) pinsPerBall_.push_back(game.pinsKnocked);
+    if (marksBefore[slot] == -1 && game.ballMarks[slot] != -1) {
+      pinsPerBall_.push_back(game.pinsKnocked);
+      pinsFaced_.push_back(inPlayBefore);
+    }
   }
   const std::string fault = CheckGameInvariants();
   if (!fault.empty()) return Fail(fault);

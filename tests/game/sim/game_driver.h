@@ -53,8 +53,13 @@ class GameDriver {
 
   const std::string& failure() const { return failure_; }
   const std::vector<int>& pinsPerBall() const { return pinsPerBall_; }
+  // The pins in play when each ball was bowled.
+  const std::vector<int>& pinsFaced() const { return pinsFaced_; }
   long ticks() const { return ticks_; }
-  void ClearGameRecord() { pinsPerBall_.clear(); }
+  void ClearGameRecord() {
+    pinsPerBall_.clear();
+    pinsFaced_.clear();
+  }
 
   // Extra per-tick work for a test (mashing keys, say); runs before the tick.
   std::function<void(long tick)> beforeTick;
@@ -64,5 +69,6 @@ class GameDriver {
 
   std::string failure_;
   std::vector<int> pinsPerBall_;
+  std::vector<int> pinsFaced_;
   long ticks_ = 0;
 };

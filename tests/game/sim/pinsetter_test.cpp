@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ void NewFrame() {
 
 // What the ball did: these pins were touched and lie on the deck where they
 // fell; the ball is in the lift.
-void BallKnocked(std::initializer_list<int> knocked) {
+void BallKnocked(const std::vector<int>& knocked) {
   for (int i : knocked) {
     Pin& pin = game.pins[i];
     ASSERT_EQ(pin.inPlay, 1);
@@ -200,23 +200,67 @@ TEST_P(PinsetterCycle, StrikeRacksFreshAt1400) {
   ExpectMachineAtRest();
 }
 
-// The tenth frame's second ball after a strike faces ten pins with
-// ballInFrame 1: the deck stays up and the bar clears the deck.
-TEST_P(PinsetterCycle, TenthFrameSecondBallAfterStrike) {
-  NewFrame();
-  game.frameIndex = 9;
-  BallKnocked({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  RunCycle(1);
-  EXPECT_EQ(game.ballInFrame, 1);
-  EXPECT_EQ(game.frameIndex, 9);
-  SetUpNextBall();
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(game.pins[i].inPlay, 1);
-  BallKnocked({0, 1, 2});
-  Cycle c = RunCycle(ts());
-  EXPECT_EQ(c.states, kSecondBallCycle);
-  EXPECT_EQ(game.ballMarks[19], 3);
-  EXPECT_EQ(game.gameOver, 0);
-  for (int i = 0; i < 10; ++i) ExpectOnSpot(i, 7.5f);  // the third ball's fresh rack
+// The tenth frame's racks. After a first-ball strike the second ball faces a
+// fresh rack; what it leaves standing is lifted and set down again for the
+// third ball like any first ball's leavings, and clearing them is a spare.
+// Only a second-ball strike or a spare brings the third ball a fresh rack.
+struct TenthFrame {
+  const char* name;
+  std::vector<int> first, second;  // the pins each ball knocked
+  bool secondAtLeavings;           // the deck stays up and the bar clears it
+  bool thirdAtFreshRack;
+  int16_t mark19, mark20;          // the third ball knocks all it faces
+  int16_t total;
+};
+
+const std::vector<int> kAllTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+const TenthFrame kTenthFrames[] = {
+    {"strike, 3 of the fresh rack", kAllTen, {0, 1, 2}, false, false, 3, 10, 20},
+    {"strike, a miss", kAllTen, {}, false, false, 12, 10, 20},
+    {"strike, strike", kAllTen, kAllTen, false, true, 11, 11, 30},
+    {"7, spare", {0, 1, 2, 3, 4, 5, 6}, {7, 8, 9}, true, true, 10, 11, 20},
+};
+
+TEST_P(PinsetterCycle, TenthFrameThirdBallFacesWhatTheRulesLeave) {
+  for (const TenthFrame& f : kTenthFrames) {
+    SCOPED_TRACE(f.name);
+    NewFrame();
+    game.frameIndex = 9;
+    BallKnocked(f.first);
+    RunCycle(1);
+    SetUpNextBall();
+
+    BallKnocked(f.second);
+    Cycle c = RunCycle(ts());
+    EXPECT_EQ(c.states, f.secondAtLeavings ? kSecondBallCycle : kFullCycle);
+    EXPECT_EQ(game.ballMarks[19], f.mark19);
+    EXPECT_EQ(game.gameOver, 0);
+    ExpectMachineAtRest();
+
+    // What the third ball faces: the second ball's leavings, lifted and set
+    // back on their spots and never knocked by the bar, or a fresh rack.
+    SetUpNextBall();
+    std::vector<int> third;
+    for (int i = 0; i < 10; ++i) {
+      bool knockedBySecond = std::find(f.second.begin(), f.second.end(), i) != f.second.end();
+      bool standing = f.thirdAtFreshRack || !knockedBySecond;
+      if (!f.secondAtLeavings && !knockedBySecond) {
+        EXPECT_FALSE(c.knockedBeforeRack[i]) << "the bar leaves pin " << i << " alone";
+        EXPECT_GT(c.highestPin[i], 28.5f) << "pin " << i << " rides up with the deck";
+      }
+      EXPECT_EQ(game.pins[i].inPlay, standing ? 1 : 0) << "pin " << i;
+      if (!standing) continue;
+      ExpectOnSpot(i, 7.5f);
+      third.push_back(i);
+    }
+
+    BallKnocked(third);
+    c = RunCycle(ts());
+    EXPECT_EQ(c.states, f.thirdAtFreshRack ? kFullCycle : kSecondBallCycle);
+    EXPECT_EQ(game.ballMarks[20], f.mark20);
+    EXPECT_EQ(game.frameTotals[9], f.total);
+    EXPECT_EQ(game.gameOver, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, PinsetterCycle, ::testing::Values(1.0f, 0.7f, 0.25f, 0.013f),

@@ -1,8 +1,8 @@
 // Scoring through ball sequences. Each sequence is the pins each ball knocked
 // down; the game is fed one ball at a time (directly through ScoreBall and
 // AdvanceFrame as the pinsetter calls them, and through the whole pinsetter
-// cycle), and after every ball the sheet is compared with a scorer written
-// here from ordinary ten-pin rules.
+// cycle), and after every ball the sheet, and the pins set up for the next
+// ball, are compared with the independent reference scorer.
 #include "game/sim/scoring.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "game/sim/pins.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
+#include "tests/support/reference_scorer.h"
 
 namespace {
 
@@ -26,77 +27,13 @@ struct Sheet {
 
 // ---- The independent scorer --------------------------------------------
 
-// Marks and running totals from the rolls alone. The tenth frame's third ball
-// always faces a fresh rack.
 Sheet ExpectedSheet(const std::vector<int>& rolls) {
+  const ReferenceSheet reference = ScoreReferenceGame(rolls);
+  EXPECT_TRUE(reference.error.empty()) << reference.error;
   Sheet sheet;
-  sheet.marks.fill(-1);
-  sheet.totals.fill(-1);
-  sheet.gameOver = 0;
-
-  // Marks, frame by frame.
-  size_t r = 0;
-  for (int f = 0; f < 9 && r < rolls.size(); ++f) {
-    int first = rolls[r++];
-    if (first == 10) {
-      sheet.marks[2 * f] = 11;
-      continue;
-    }
-    sheet.marks[2 * f] = static_cast<int16_t>(first);
-    if (r == rolls.size()) break;
-    int second = rolls[r++];
-    sheet.marks[2 * f + 1] = static_cast<int16_t>(first + second == 10 ? 10
-                                                  : second == 0        ? 12
-                                                                       : second);
-  }
-  if (r < rolls.size()) {
-    int a = rolls[r++];
-    sheet.marks[18] = static_cast<int16_t>(a == 10 ? 11 : a);
-    if (r < rolls.size()) {
-      int b = rolls[r++];
-      if (a == 10) {
-        sheet.marks[19] = static_cast<int16_t>(b == 10 ? 11 : b == 0 ? 12 : b);
-      } else {
-        sheet.marks[19] = static_cast<int16_t>(a + b == 10 ? 10 : b == 0 ? 12 : b);
-      }
-      bool third = a == 10 || a + b == 10;
-      if (third && r < rolls.size()) {
-        int c = rolls[r++];
-        sheet.marks[20] = static_cast<int16_t>(c == 10 ? 11 : c);
-      }
-      sheet.gameOver = third ? (sheet.marks[20] != -1) : 1;
-    }
-  }
-
-  // Totals: the classic roll-list scorer, stopping at the first frame whose
-  // balls are not all there.
-  int total = 0;
-  size_t i = 0;
-  for (int f = 0; f < 10; ++f) {
-    int need;
-    int score;
-    auto has = [&](size_t n) { return i + n <= rolls.size(); };
-    if (f == 9) {
-      if (!has(2)) break;
-      bool third = rolls[i] == 10 || rolls[i] + rolls[i + 1] == 10;
-      need = third ? 3 : 2;
-      if (!has(need)) break;
-      score = rolls[i] + rolls[i + 1] + (third ? rolls[i + 2] : 0);
-    } else if (has(1) && rolls[i] == 10) {
-      if (!has(3)) break;
-      score = 10 + rolls[i + 1] + rolls[i + 2];
-      need = 1;
-    } else {
-      if (!has(2)) break;
-      bool spare = rolls[i] + rolls[i + 1] == 10;
-      if (spare && !has(3)) break;
-      score = rolls[i] + rolls[i + 1] + (spare ? rolls[i + 2] : 0);
-      need = 2;
-    }
-    total += score;
-    sheet.totals[f] = static_cast<int16_t>(total);
-    i += need;
-  }
+  sheet.marks = reference.ballMarks;
+  sheet.totals = reference.frameTotals;
+  sheet.gameOver = reference.complete ? 1 : 0;
   return sheet;
 }
 
@@ -163,7 +100,7 @@ void KnockPins(int count) {
 void BowlDirect(int count) {
   KnockPins(count);
   ScoreBall();
-  if (game.ballInFrame >= 2 || game.pinsKnocked == 10) {
+  if (!DueBallFacesStandingPins()) {
     for (Pin& pin : game.pins) pin.inPlay = 0;
     RackPins(29);
     for (Pin& pin : game.pins) pin.inPlay = 1;
@@ -230,9 +167,24 @@ const std::vector<Case>& Cases() {
        {{18, 7}, {19, 10}, {20, 11}},
        {{9, 20}},
        1},
-      {"tenth_strike_seven_strike",
-       Then(Repeat(0, 18), {10, 7, 10}),
-       {{18, 11}, {19, 7}, {20, 11}},
+      {"tenth_strike_seven_spare",
+       Then(Repeat(0, 18), {10, 7, 3}),
+       {{18, 11}, {19, 7}, {20, 10}},
+       {{9, 20}},
+       1},
+      {"tenth_strike_nine_nought",
+       Then(Repeat(0, 18), {10, 9, 0}),
+       {{18, 11}, {19, 9}, {20, 0}},
+       {{9, 19}},
+       1},
+      {"tenth_strike_nought_then_all_ten_is_a_spare",
+       Then(Repeat(0, 18), {10, 0, 10}),
+       {{18, 11}, {19, 12}, {20, 10}},
+       {{9, 20}},
+       1},
+      {"tenth_strike_strike_seven",
+       Then(Repeat(0, 18), {10, 10, 7}),
+       {{18, 11}, {19, 11}, {20, 7}},
        {{9, 27}},
        1},
       {"tenth_seven_two", Then(Repeat(0, 18), {7, 2}), {{18, 7}, {19, 2}, {20, -1}}, {{9, 9}}, 1},
@@ -261,6 +213,11 @@ const std::vector<Case>& Cases() {
        {{20, 2}},
        {{8, 27}, {9, 46}},
        1},
+      {"ninth_strike_tenth_strike_seven_spare",
+       Then(Repeat(0, 16), {10, 10, 7, 3}),
+       {{20, 10}},
+       {{8, 27}, {9, 47}},
+       1},
       {"pending_strike_holds_later_frames", {10, 3}, {{2, 3}}, {{0, -1}, {1, -1}}, 0},
       {"pending_strike_filled_with_next", {10, 3, 4}, {}, {{0, 17}, {1, 24}}, 0},
       {"pending_double_then_open", {10, 10, 3, 4}, {}, {{0, 23}, {1, 40}, {2, 47}}, 0},
@@ -280,14 +237,23 @@ const std::vector<Case>& Cases() {
   return cases;
 }
 
+// After each ball the sheet, and the pins in play for the next one, are the
+// reference scorer's.
+void ExpectAfterBall(const std::vector<int>& rolls, const std::string& where) {
+  ExpectSheet(ExpectedSheet(rolls), where);
+  const ReferenceSheet reference = ScoreReferenceGame(rolls);
+  if (!reference.complete) {
+    EXPECT_EQ(PinsInPlay(), reference.pinsForNextBall) << where;
+  }
+}
+
 void RunCase(const Case& c, Bowl bowl) {
   NewGame();
   for (size_t n = 0; n < c.rolls.size(); ++n) {
     bowl(c.rolls[n]);
     if (::testing::Test::HasFatalFailure()) return;
     std::vector<int> prefix(c.rolls.begin(), c.rolls.begin() + static_cast<long>(n) + 1);
-    ExpectSheet(ExpectedSheet(prefix),
-                std::string(c.name) + " after ball " + std::to_string(n + 1));
+    ExpectAfterBall(prefix, std::string(c.name) + " after ball " + std::to_string(n + 1));
   }
   for (auto [slot, mark] : c.marks)
     EXPECT_EQ(game.ballMarks[slot], mark) << c.name << " slot " << slot;
@@ -323,7 +289,7 @@ void PlayRandomGames(Bowl bowl, int games, uint32_t seed) {
       rolls.push_back(knocked);
       bowl(knocked);
       if (::testing::Test::HasFatalFailure()) return;
-      ExpectSheet(ExpectedSheet(rolls), "random game " + std::to_string(gameNumber));
+      ExpectAfterBall(rolls, "random game " + std::to_string(gameNumber));
     }
     EXPECT_EQ(game.gameOver, 1);
     EXPECT_GE(game.frameTotals[9], 0);
@@ -337,6 +303,50 @@ TEST(ScoringRandomGames, DirectBookkeepingAgreesWithScorer) {
 
 TEST(ScoringRandomGames, PinsetterCycleAgreesWithScorer) {
   PlayRandomGames(BowlThroughPinsetter, 12, 999);
+}
+
+// Every tenth frame the rules allow, after a ninth-frame strike that takes
+// the tenth frame's first two balls as its bonus.
+void PlayEveryTenthFrame(Bowl bowl) {
+  const std::vector<int> upToTenth = Then(Repeat(0, 16), {10});
+  NewGame();
+  for (int pins : upToTenth) bowl(pins);
+  ASSERT_EQ(game.frameIndex, 9);
+  const GameState atTenth = game;
+  int frames = 0;
+  std::vector<std::vector<int>> pending = {{}};
+  while (!pending.empty()) {
+    std::vector<int> tenth = pending.back();
+    pending.pop_back();
+    const ReferenceSheet reference = ScoreReferenceGame(Then(upToTenth, tenth));
+    ASSERT_TRUE(reference.error.empty()) << reference.error;
+    if (!reference.complete) {
+      for (int k = 0; k <= reference.pinsForNextBall; ++k) pending.push_back(Then(tenth, {k}));
+      continue;
+    }
+    ++frames;
+    game = atTenth;
+    std::string where = "tenth frame";
+    for (int pins : tenth) where += " " + std::to_string(pins);
+    std::vector<int> rolls = upToTenth;
+    for (int pins : tenth) {
+      bowl(pins);
+      if (::testing::Test::HasFatalFailure()) return;
+      rolls.push_back(pins);
+      ExpectAfterBall(rolls, where);
+    }
+    EXPECT_EQ(game.gameOver, 1) << where;
+    EXPECT_LE(game.frameTotals[9], 300) << where;
+    if (::testing::Test::HasFailure()) return;
+  }
+  // 76 after a first-ball strike, 10 x 11 spares with their third ball, 55 open.
+  EXPECT_EQ(frames, 241);
+}
+
+TEST(ScoringTenthFrame, EveryTenthFrameByTheBookkeeping) { PlayEveryTenthFrame(BowlDirect); }
+
+TEST(ScoringTenthFrame, EveryTenthFrameThroughThePinsetterCycle) {
+  PlayEveryTenthFrame(BowlThroughPinsetter);
 }
 
 // ---- Bookkeeping at the edges of the sheet ------------------------------

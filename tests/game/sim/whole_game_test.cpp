@@ -14,7 +14,7 @@
 
 #include "game/shell/state/game_state.h"
 #include "tests/game/sim/game_driver.h"
-#include "tests/game/sim/reference_scorer.h"
+#include "tests/support/reference_scorer.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
@@ -43,7 +43,13 @@ TEST(ReferenceScorer, ScoresOrdinaryTenPinGames) {
       {std::vector<int>(20, 0), 0, 0, 12, 0, 12, -1},
       {{0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 10}, 90 + 20, 0, 10, 0, 10, 11},
       {{7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 10}, 17 * 9 + 20, 7, 10, 7, 10, 11},
-      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 10, 7, 10}, 72 + 27 + 27, 9, 12, 11, 7, 11},
+      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 10, 7, 3}, 72 + 27 + 20, 9, 12, 11, 7, 10},
+      // After a tenth-frame strike a second ball short of a strike leaves its
+      // pins for the third: clearing them is a spare, also after a miss.
+      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 8, 2}, 81 + 20, 9, 12, 11, 8, 10},
+      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 0, 10}, 81 + 20, 9, 12, 11, 12, 10},
+      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 9, 0}, 81 + 19, 9, 12, 11, 9, 0},
+      {{9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 10, 10, 7}, 81 + 27, 9, 12, 11, 11, 7},
   };
   for (const Case& c : cases) {
     const ReferenceSheet sheet = ScoreReferenceGame(c.balls);
@@ -60,6 +66,38 @@ TEST(ReferenceScorer, ScoresOrdinaryTenPinGames) {
   EXPECT_EQ(pending.frameTotals[0], 24);
   EXPECT_EQ(pending.frameTotals[1], -1);
   EXPECT_FALSE(pending.complete);
+  EXPECT_EQ(pending.pinsFaced, (std::vector<int>{10, 10, 10}));
+  EXPECT_EQ(pending.pinsForNextBall, 6);
+}
+
+TEST(ReferenceScorer, TenthFrameRacksFollowTheBallsBefore) {
+  const std::vector<int> nines = {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0};
+  auto tenth = [&](std::vector<int> balls) {
+    balls.insert(balls.begin(), nines.begin(), nines.end());
+    return ScoreReferenceGame(balls);
+  };
+  struct Case {
+    std::vector<int> balls;
+    std::vector<int> faced;  // by the tenth frame's balls
+    int nextBall;
+  };
+  const Case cases[] = {
+      {{10}, {10}, 10},        {{10, 7}, {10, 10}, 3},         {{10, 0}, {10, 10}, 10},
+      {{10, 10}, {10, 10}, 10}, {{7, 3}, {10, 3}, 10},          {{0, 10}, {10, 10}, 10},
+      {{7}, {10}, 3},           {{10, 7, 3}, {10, 10, 3}, 0},   {{7, 2}, {10, 3}, 0},
+  };
+  for (const Case& c : cases) {
+    const ReferenceSheet sheet = tenth(c.balls);
+    ASSERT_TRUE(sheet.error.empty()) << sheet.error;
+    const std::vector<int> faced(sheet.pinsFaced.begin() + 18, sheet.pinsFaced.end());
+    EXPECT_EQ(faced, c.faced) << c.balls.size() << " balls from " << c.balls[0];
+    EXPECT_EQ(sheet.pinsForNextBall, c.nextBall) << c.balls.size() << " balls from " << c.balls[0];
+  }
+  // X-8-X and X-9-9 knock more pins than the third ball faces.
+  const std::vector<int> impossible[] = {{10, 8, 10}, {10, 9, 9}, {10, 0, 11}, {7, 4}};
+  for (const std::vector<int>& balls : impossible) {
+    EXPECT_FALSE(tenth(balls).error.empty()) << balls[0] << ", " << balls[1] << "...";
+  }
 }
 
 // The score sheet the game shows must be the one the reference scorer works
@@ -70,6 +108,7 @@ void ExpectSheetMatchesReference(const GameDriver& driver) {
   EXPECT_TRUE(sheet.complete);
   EXPECT_EQ(AsVector(game.ballMarks), AsVector(sheet.ballMarks));
   EXPECT_EQ(AsVector(game.frameTotals), AsVector(sheet.frameTotals));
+  EXPECT_EQ(driver.pinsFaced(), sheet.pinsFaced) << "the pins each ball was bowled at";
   EXPECT_GE(game.frameTotals[9], 0);
   EXPECT_LE(game.frameTotals[9], 300);
 }

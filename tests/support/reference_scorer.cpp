@@ -1,4 +1,4 @@
-#include "tests/game/sim/reference_scorer.h"
+#include "tests/support/reference_scorer.h"
 
 namespace {
 
@@ -7,8 +7,8 @@ constexpr int16_t kStrike = 11;
 constexpr int16_t kMiss = 12;
 
 // The mark of a ball that knocked `pins` of `standing`, as ball `ordinal`
-// (0, 1, 2) of its frame; clearing a fresh rack is a strike, clearing what an
-// earlier ball left is a spare.
+// (0, 1, 2) of its frame; clearing a fresh rack is a strike, clearing what the
+// ball before left is a spare, even when that ball knocked nothing.
 int16_t MarkFor(int pins, int standing, int ordinal, bool freshRack) {
   if (pins == standing) return freshRack ? kStrike : kSpare;
   if (pins == 0 && ordinal == 1) return kMiss;
@@ -26,36 +26,47 @@ ReferenceSheet ScoreReferenceGame(const std::vector<int>& pins) {
   std::array<int, 10> firstBall{};
   std::array<int, 10> ballsIn{};
   size_t next = 0;
-  int frame = 0;
   auto fail = [&](const std::string& why) {
     sheet.error = why;
+    sheet.pinsForNextBall = 0;
     return sheet;
   };
-  for (; frame < 10 && next < pins.size(); ++frame) {
+  // A rack takes at most two balls: a ball that clears it, or the second ball
+  // at it, brings a fresh rack; otherwise the next ball faces what is left.
+  int standing = 10;
+  bool fresh = true;
+  for (int frame = 0; frame < 10 && next < pins.size(); ++frame) {
     firstBall[frame] = static_cast<int>(next);
-    const int first = pins[next++];
-    if (first < 0 || first > 10) return fail("pins out of range");
-    sheet.ballMarks[2 * frame] = MarkFor(first, 10, 0, true);
-    ballsIn[frame] = 1;
-    if (frame < 9 && first == 10) continue;
-    if (next == pins.size()) break;
-    const int standing = first == 10 ? 10 : 10 - first;
-    const int second = pins[next++];
-    if (second < 0 || second > standing) return fail("second ball beyond the pins left");
-    sheet.ballMarks[2 * frame + 1] = MarkFor(second, standing, 1, first == 10);
-    ballsIn[frame] = 2;
-    if (frame < 9) continue;
-    if (first + second < 10) {
-      sheet.complete = true;
-      break;
+    standing = 10;
+    fresh = true;
+    bool frameOver = false;
+    for (int ordinal = 0; !frameOver && next < pins.size(); ++ordinal) {
+      const int knocked = pins[next++];
+      if (knocked < 0 || knocked > standing) return fail("a ball beyond the pins standing");
+      sheet.pinsFaced.push_back(standing);
+      const int slot = frame < 9 ? 2 * frame + ordinal : 18 + ordinal;
+      sheet.ballMarks[slot] = MarkFor(knocked, standing, ordinal, fresh);
+      ballsIn[frame] = ordinal + 1;
+      const bool cleared = knocked == standing;
+      if (cleared || !fresh) {
+        standing = 10;
+        fresh = true;
+      } else {
+        standing -= knocked;
+        fresh = false;
+      }
+      if (frame < 9) {
+        frameOver = ordinal == 1 || cleared;
+      } else {
+        // The tenth frame earns its third ball with a strike or a spare.
+        const int first = pins[firstBall[9]];
+        const bool bonus = first == 10 || (ordinal == 1 && first + knocked == 10);
+        frameOver = ordinal == 2 || (ordinal == 1 && !bonus);
+        sheet.complete = frameOver;
+      }
     }
-    if (next == pins.size()) break;
-    const int third = pins[next++];
-    if (third < 0 || third > 10) return fail("third ball out of range");
-    sheet.ballMarks[20] = MarkFor(third, 10, 2, true);
-    ballsIn[frame] = 3;
-    sheet.complete = true;
   }
+  sheet.pinsForNextBall = sheet.complete ? 0 : standing;
   if (next != pins.size()) return fail("balls after the game was over");
 
   auto ball = [&](size_t index, int& value) {
