@@ -12,6 +12,12 @@ bool HaveBalls() { return game.ballCount >= 1; }
 
 }  // namespace
 
+void ResetBallSelect() {
+  game.ballMenuChoice = 1;
+  game.carouselAngle = game.carouselTarget = game.ballSpin = 0;
+  game.ballRepeatDelay = 0;
+}
+
 void TurnCarousel() {
   if (HaveBalls()) {
     const int substeps = (36 - game.ballCount) / 5;

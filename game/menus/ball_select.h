@@ -1,6 +1,9 @@
 // The ball-selection carousel and the start of a new game.
 #pragma once
 
+// The carousel at its first ball with "GO" highlighted.
+void ResetBallSelect();
+
 // The screen's step in every tick: turns the carousel toward its target and
 // spins the balls.
 void TurnCarousel();

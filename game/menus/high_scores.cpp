@@ -42,6 +42,8 @@ bool EntryRowValid() { return game.entryRow >= 0 && game.entryRow < kRows; }
 
 }  // namespace
 
+void ResetInitialsEntry() { game.placeholderClock = 0; }
+
 void LoadHighScores() {
   SetDefaultHighScores();
   uint8_t bytes[kHighScoreFileSize];

@@ -24,6 +24,9 @@ void SaveHighScores();
 // Inserts frameTotals[9] if it reaches row 9 and starts its initials entry.
 void InsertHighScore();
 
+// The placeholder's blink starts over.
+void ResetInitialsEntry();
+
 // The tick's initials step; acts only on the high-score screen while an entry
 // is in progress.
 void HandleInitialsEntry();

@@ -9,6 +9,11 @@ const char* OptionName(const char* const names[4], int16_t value) {
   return value >= 0 && value < 4 ? names[value] : "?";
 }
 
+void ResetOptions() {
+  game.pinStyle = 1;
+  game.laneDetail = 3;
+}
+
 namespace {
 
 int16_t* HighlightedOption() {

@@ -120,6 +120,23 @@ void ConfirmInGame() {
 
 }  // namespace
 
+void ResetScreenFlow() {
+  game.screenMode = TitleMenu;
+  game.cursorX = kCursorCentreX;
+  game.cursorY = kCursorCentreY;
+  game.cursorSpin = 0;
+  game.confirmLatch = game.escapeLatch = game.rightLatch = game.leftLatch = 0;
+  game.upLatch = game.downLatch = 0;
+  game.menuHover = 0;
+  game.showCursorReadout = 0;
+  game.backdropScroll = -16;
+  game.backdropPhase = -16;
+  game.titleSpin = 0;
+  game.titleChoice = 0;
+  game.optionsRow = 0;
+  game.leftButtonClicked = game.rightButtonClicked = 0;
+}
+
 void AnimateMenuScreens() {
   game.backdropScroll -= 0.002f;
   if (game.backdropScroll <= -16) game.backdropScroll += 16;

@@ -10,10 +10,16 @@
 
 #include "platform/virtual_keys.h"
 
+// The cursor position of the world point (0, 0, 20), the middle of the screen.
+inline constexpr float kCursorCentreX = 512, kCursorCentreY = 384;
+
 // The cursor's clamp edges.
 inline constexpr float kCursorMinX = 496.8f, kCursorMaxX = 527.59f;
 inline constexpr float kCursorMinY = 372.5f, kCursorMaxY = 395.1f;
 
+
+// The title screen as the run starts, the cursor in the middle, no key held.
+void ResetScreenFlow();
 
 // Backdrop drift and ornament spin; menu screens only.
 void AnimateMenuScreens();

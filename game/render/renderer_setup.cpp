@@ -8,7 +8,7 @@
 #include "game/assets/textures.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
-#include "game/shell/state/starting_values.h"
+#include "game/menus/starting_values.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
 #include "game/sim/sound_cue.h"

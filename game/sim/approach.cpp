@@ -142,6 +142,24 @@ void LowerTo(float& value, float by, float to) {
 
 }  // namespace
 
+void ResetBowler() {
+  const int16_t targets[5] = {90, 90, -100, -100, 0};
+  for (int i = 0; i < 5; ++i) game.swingTargets[i] = targets[i];
+  game.armSwingAngle = 0;
+  game.followThroughDone = 0;
+  game.powerDir = game.aimDir = game.wristDir = 0;
+  game.wristStep = 0.1f;
+  game.powerStep = 0.001f;
+  game.aimStep = 0.125f;
+  game.aimRise = 0.15f;
+  game.upperArmAngle = game.elbowAngle = game.handBendAngle = 0;
+  game.wristAngle = 90;
+  game.power = 0;
+  game.bowlerX = 0;
+  game.bowlerY = kStanceBackY;
+  game.armHeight = kHandHeight;
+}
+
 void SteerBowler(float motionX, float motionY) {
   // Motion comes from whole pixels; anything that is not a number moves nothing.
   if (!std::isfinite(motionX)) motionX = 0;

@@ -2,6 +2,10 @@
 // release values, the five-step walk and the arm swing.
 #pragma once
 
+// The bowler as every ball starts: at the back of the stance, arm down, the
+// meters at their first speeds.
+void ResetBowler();
+
 // motionX, motionY: 0.15 x the pointer's motion this tick, positive for a move
 // left and up. Runs only on the game screen while approachActive is 0.
 void SteerBowler(float motionX, float motionY);

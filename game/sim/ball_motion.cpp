@@ -94,6 +94,20 @@ void RollInGutter(float ts) {
 
 }  // namespace
 
+void ResetBall() {
+  game.ballX = 0;
+  game.ballY = kStanceBackY;
+  game.ballHeight = kHandHeight;
+  game.ballRollAngle = game.gutterRollAngle = 0;
+  game.ballInGutter = 0;
+  game.ballInPit = 0;
+  game.returnBallX = kReturnRackX;
+  game.returnBallY = kReturnRackStartY;
+  game.returnBallHeight = kReturnRackHeight;
+  game.returnBallRoll = 0;
+  game.returnBallSpeed = -0.75f;
+}
+
 void RollReturnBall() {
   const float ts = game.timeScale;
   if (game.returnBallY < kReturnRackEndY && game.ballHoldState == 0) {

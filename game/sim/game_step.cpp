@@ -34,6 +34,19 @@ bool ReturnCamera(float rate) {
 
 }  // namespace
 
+void ResetPhases() {
+  game.ballHoldState = 0;
+  game.throwStage = 0;
+  game.approachActive = 0;
+  game.ballReturnStage = 0;
+  game.scoreSheetSlide = 200;
+  game.timeScale = game.timeScaleTarget = 1;
+  game.cameraView = 0;
+  game.cameraHeight = kCameraStartHeight;
+  game.cameraY = kCameraStartY;
+  game.cameraX = 0;
+}
+
 void StepGame() {
   TrackBowler();
   SlideScoreSheet();
@@ -65,6 +78,8 @@ void ReadSpeedKeys() {
     }
   }
 }
+
+void ResetViewKeys() { game.pinViewHeld = 0; }
 
 void ReadViewKeys() {
   game.pinViewHeld = game.keyDown[kKeyQ] != 0 ? 1 : 0;

@@ -3,11 +3,18 @@
 // screen). The caller holds gameMutex.
 #pragma once
 
+// Every ball starts on the rack, the score sheet hidden, at full speed, with
+// the follow camera behind the stance.
+void ResetPhases();
+
 // The in-game step, run by GameTick while screenMode is InGame.
 void StepGame();
 
 // Digit keys 1..9, 0 set timeScaleTarget (every tick, every screen).
 void ReadSpeedKeys();
+
+// No inspection view held.
+void ResetViewKeys();
 
 // Q, O and P set pinViewHeld and cameraView (every tick).
 void ReadViewKeys();

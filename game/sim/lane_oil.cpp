@@ -52,6 +52,11 @@ void GenerateLaneOil() {
   }
 }
 
+void ResetOilTracking() {
+  game.oilCell = game.prevOilCell = 0;
+  game.ballOnOil = 0;
+}
+
 float OilUnderBall() {
   int cell = game.oilCell;
   if (cell < 0 || cell >= kLaneOilCells) cell = 0;

@@ -1,6 +1,10 @@
 #include "game/sim/pinsetter.h"
 
 #include "game/shell/state/game_state.h"
+#include "game/sim/approach.h"
+#include "game/sim/ball_motion.h"
+#include "game/sim/game_step.h"
+#include "game/sim/lane_oil.h"
 #include "game/sim/pins.h"
 #include "game/sim/random_draw.h"
 #include "game/sim/scoring.h"
@@ -15,12 +19,9 @@
 
 namespace {
 
-constexpr float kDeckUp = 29.0f;
-constexpr float kDeckDown = 7.5f;
 constexpr float kDeckSpeed = 0.05f;
 constexpr float kSweeperHome = -5.0f;
 constexpr float kSweeperBack = -50.0f;
-constexpr float kSweeperUp = 29.0f;
 
 float& DeckHeight(int spot) { return game.deckSpots[spot][2]; }
 
@@ -38,11 +39,11 @@ void LowerOntoPins() {
   bool clearDeck = DueBallFacesStandingPins();
   for (int i = 0; i < 10; ++i) {
     DeckHeight(i) -= step;
-    if (clearDeck && DeckHeight(i) < kDeckUp) {
-      DeckHeight(i) = kDeckUp;
+    if (clearDeck && DeckHeight(i) < kDeckRaisedHeight) {
+      DeckHeight(i) = kDeckRaisedHeight;
       game.deckTimer = 101;
-    } else if (DeckHeight(i) < kDeckDown) {
-      DeckHeight(i) = kDeckDown;
+    } else if (DeckHeight(i) < kPinStandingHeight) {
+      DeckHeight(i) = kPinStandingHeight;
       game.deckTimer = 1;
     }
   }
@@ -52,8 +53,8 @@ void LiftStandingPins() {
   float step = kDeckSpeed * game.timeScale;
   for (int i = 0; i < 10; ++i) {
     DeckHeight(i) += step;
-    if (DeckHeight(i) > kDeckUp) {
-      DeckHeight(i) = kDeckUp;
+    if (DeckHeight(i) > kDeckRaisedHeight) {
+      DeckHeight(i) = kDeckRaisedHeight;
       game.deckTimer = 101;
     } else if (Standing(game.pins[i])) {
       game.pins[i].z += step;
@@ -65,8 +66,8 @@ void SetPinsDown() {
   float step = kDeckSpeed * game.timeScale;
   for (int i = 0; i < 10; ++i) {
     DeckHeight(i) -= step;
-    if (DeckHeight(i) < kDeckDown) {
-      DeckHeight(i) = kDeckDown;
+    if (DeckHeight(i) < kPinStandingHeight) {
+      DeckHeight(i) = kPinStandingHeight;
       game.deckTimer = 1401;
     } else if (Standing(game.pins[i])) {
       game.pins[i].z -= step;
@@ -78,8 +79,8 @@ void RaiseEmptyDeck() {
   float step = kDeckSpeed * game.timeScale;
   for (int i = 0; i < 10; ++i) {
     DeckHeight(i) += step;
-    if (DeckHeight(i) > kDeckUp) {
-      DeckHeight(i) = kDeckUp;
+    if (DeckHeight(i) > kDeckRaisedHeight) {
+      DeckHeight(i) = kDeckRaisedHeight;
       game.deckTimer = 1501;
     }
   }
@@ -92,7 +93,7 @@ void RaiseEmptyDeck() {
 // A fresh rack waits, untouched, in the raised deck.
 void LoadFreshRack() {
   for (Pin& pin : game.pins) pin.inPlay = 0;
-  RackPins(kDeckUp);
+  RackPins(kDeckRaisedHeight);
   for (Pin& pin : game.pins) pin.inPlay = 1;
   AdvanceFrame();
 }
@@ -140,8 +141,8 @@ void ReturnAndRaise() {
   if (game.sweeperY <= kSweeperHome) return;
   game.sweeperY = kSweeperHome;
   game.sweeperHeight += 0.1f * ts;
-  if (game.sweeperHeight > kSweeperUp) {
-    game.sweeperHeight = kSweeperUp;
+  if (game.sweeperHeight > kDeckRaisedHeight) {
+    game.sweeperHeight = kDeckRaisedHeight;
     PlayCue("data/sounds/pinsweeperout.wav");
     game.sweeperStage = 2;
   }
@@ -193,60 +194,10 @@ void RunPinsetter() {
 
 namespace {
 
-void ResetBowlerAndThrow() {
-  const int16_t targets[5] = {90, 90, -100, -100, 0};
-  for (int i = 0; i < 5; ++i) game.swingTargets[i] = targets[i];
-  game.armSwingAngle = 0;
-  game.followThroughDone = 0;
-  game.powerDir = game.aimDir = game.wristDir = 0;
-  game.wristStep = 0.1f;
-  game.powerStep = 0.001f;
-  game.aimStep = 0.125f;
-  game.aimRise = 0.15f;
-  game.upperArmAngle = game.elbowAngle = game.handBendAngle = 0;
-  game.wristAngle = 90;
-  game.power = 0;
-  game.bowlerX = 0;
-  game.bowlerY = 929;
-  game.armHeight = 18;
-}
-
-void ResetPhasesAndCamera() {
-  game.ballHoldState = 0;
-  game.throwStage = 0;
-  game.approachActive = 0;
-  game.ballReturnStage = 0;
-  game.scoreSheetSlide = 200;
-  game.timeScale = game.timeScaleTarget = 1;
-  game.cameraView = 0;
-  game.cameraHeight = 50;
-  game.cameraY = 1054;
-  game.cameraX = 0;
-}
-
-void ResetOilLookup() {
-  game.oilCell = game.prevOilCell = 0;
-  game.ballOnOil = 0;
-}
-
-void ResetBall() {
-  game.ballX = 0;
-  game.ballY = 929;
-  game.ballHeight = 18;
-  game.ballRollAngle = game.gutterRollAngle = 0;
-  game.ballInGutter = 0;
-  game.ballInPit = 0;
-  game.returnBallX = 34.5f;
-  game.returnBallY = 780;
-  game.returnBallHeight = 11.5f;
-  game.returnBallRoll = 0;
-  game.returnBallSpeed = -0.75f;
-}
-
 void ResetPinsetter() {
   game.deckTimer = 0;
-  for (int i = 0; i < 10; ++i) DeckHeight(i) = kDeckUp;
-  game.sweeperHeight = kSweeperUp;
+  for (int i = 0; i < 10; ++i) DeckHeight(i) = kDeckRaisedHeight;
+  game.sweeperHeight = kDeckRaisedHeight;
   game.sweeperY = kSweeperHome;
   game.sweeperStage = 0;
 }
@@ -256,7 +207,7 @@ void ResetPinsetter() {
 void ResetPins() {
   game.pinHitSounded = 0;
   game.pinsKnocked = 0;
-  RackPins(kDeckDown);
+  RackPins(kPinStandingHeight);
   if (game.ballInFrame == 0) {
     for (Pin& pin : game.pins) pin.inPlay = 1;
   }
@@ -264,10 +215,19 @@ void ResetPins() {
 
 }  // namespace
 
+void RaiseDeckOverRack() {
+  for (int i = 0; i < 10; ++i) {
+    game.deckSpots[i][0] = kPinSpots[i][0];
+    game.deckSpots[i][1] = kPinSpots[i][1];
+    game.deckSpots[i][2] = kDeckRaisedHeight;
+    game.pins[i].inPlay = 1;
+  }
+}
+
 void SetUpNextBall() {
-  ResetBowlerAndThrow();
-  ResetPhasesAndCamera();
-  ResetOilLookup();
+  ResetBowler();
+  ResetPhases();
+  ResetOilTracking();
   ResetBall();
   ResetPinsetter();
   ResetPins();

@@ -4,7 +4,7 @@
 
 #include "game/menus/high_scores.h"
 #include "game/shell/state/game_state.h"
-#include "game/shell/state/starting_values.h"
+#include "game/menus/starting_values.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"

@@ -5,6 +5,7 @@
 #include "game/menus/ball_select.h"
 #include "game/menus/high_scores.h"
 #include "game/menus/screen_flow.h"
+#include "game/menus/starting_values.h"
 #include "game/shell/state/game_state.h"
 
 inline void RunMenuTick() {
@@ -29,6 +30,7 @@ inline void RunMenuTick() {
 // cursor resting outside every hit box.
 inline void ResetMenuState() {
   game = GameState{};
+  SetStartingValues();
   game.soundEnabled = 0;
   // Saves made by a test that does not care about the file go nowhere.
   highScoreFileName = "/nonexistent-quorvex-folder/highscores.dat";

@@ -8,6 +8,7 @@
 #include "game/menus/high_scores.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/menus/options_screen.h"
+#include "game/menus/screen_flow.h"
 #include "game/assets/draw_slot.h"
 #include "game/shell/state/frame_view.h"
 #include "game/assets/asset_catalogue.h"
@@ -74,8 +75,8 @@ void DrawCursorReadout(float y) {
 }
 
 void DrawMenuCursor() {
-  // Cursor units are world units on the plane z = 20, centred on (512, 384).
-  const float x = copies.drawnCursorX - 512, y = copies.drawnCursorY - 384;
+  // Cursor units are world units on the plane z = 20.
+  const float x = copies.drawnCursorX - kCursorCentreX, y = copies.drawnCursorY - kCursorCentreY;
   const float spin = copies.drawnCursorSpin;
   glTranslatef(x, y, 20);
   glRotatef(45, 0, 0, 1);

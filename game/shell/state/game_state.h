@@ -8,8 +8,10 @@
 // `game` once the timer runs. Tests drive GameTick directly, without the lock.
 //
 // Field names, types and units are the game's own vocabulary; each group names
-// the module that writes it. Values not given an initialiser here are set by
-// the renderer set-up, SetUpNextBall or the new-game reset before use.
+// the module that writes it. A field without a value here starts at zero; the
+// renderer set-up gives it its starting value before the first tick, through
+// SetStartingValues (the menus and the deck) and SetUpNextBall (every ball),
+// where each module puts back its own fields.
 #pragma once
 
 #include <atomic>
@@ -90,46 +92,46 @@ struct GameState {
   float ballAngleStep = 0;
 
   // --- Tick and phases (game/sim) ---
-  int16_t ballHoldState = 0;    // 0 on the rack, 1 held, 2 released
-  int16_t throwStage = 0;       // 0 free, 1 aim, 2 power, 3 wrist, 4 thrown
-  int16_t approachActive = 0;
-  int16_t ballReturnStage = 0;  // 0 lane, 1 lift, 2 into the return, 3 gone
-  float timeScale = 1;
-  float timeScaleTarget = 1;
-  float cameraX = 0;
-  float cameraY = 1054;
-  float cameraHeight = 50;
+  int16_t ballHoldState{};    // 0 on the rack, 1 held, 2 released
+  int16_t throwStage{};       // 0 free, 1 aim, 2 power, 3 wrist, 4 thrown
+  int16_t approachActive{};
+  int16_t ballReturnStage{};  // 0 lane, 1 lift, 2 into the return, 3 gone
+  float timeScale{};
+  float timeScaleTarget{};
+  float cameraX{};
+  float cameraY{};
+  float cameraHeight{};
   float cameraSpeed = 0;
-  float scoreSheetSlide = 200;  // 0 shown, 200 hidden
+  float scoreSheetSlide{};  // 0 shown, 200 hidden
 
   // --- Lane oil (game/sim/lane_oil.*) ---
   float laneOil[kLaneOilCells] = {};  // [row][column], row 0 next to the deck
-  int16_t oilCell = 0;
-  int16_t prevOilCell = 0;
-  int16_t ballOnOil = 0;
+  int16_t oilCell{};
+  int16_t prevOilCell{};
+  int16_t ballOnOil{};
 
   // --- Ball (game/sim/ball_motion.*) ---
-  float ballX = 0;
-  float ballY = 929;
-  float ballHeight = 18;
+  float ballX{};
+  float ballY{};
+  float ballHeight{};
   float ballSpeed = 0;
   float ballSideSpeed = 0;
   float ballVertSpeed = 0;
   float hookAccel = 0;
-  float ballRollAngle = 0;
-  float gutterRollAngle = 0;
-  int16_t ballInGutter = 0;
-  int16_t ballInPit = 0;
-  float returnBallX = 34.5f;
-  float returnBallHeight = 11.5f;
-  float returnBallY = 780;
-  float returnBallSpeed = -0.75f;
-  float returnBallRoll = 0;
+  float ballRollAngle{};
+  float gutterRollAngle{};
+  int16_t ballInGutter{};
+  int16_t ballInPit{};
+  float returnBallX{};
+  float returnBallHeight{};
+  float returnBallY{};
+  float returnBallSpeed{};
+  float returnBallRoll{};
 
   // --- Pins (game/sim/pins.*) ---
   Pin pins[10];
-  int16_t pinsKnocked = 0;
-  int16_t pinHitSounded = 0;
+  int16_t pinsKnocked{};
+  int16_t pinHitSounded{};
 
   // --- Scoring (game/sim/scoring.*) ---
   int16_t frameIndex = 0;
@@ -140,78 +142,78 @@ struct GameState {
   int16_t gameOver = 0;
 
   // --- Pinsetter (game/sim/pinsetter.*) ---
-  float deckTimer = 0;
-  float deckSpots[10][3] = {};  // x, y, deck height above the spot
-  float sweeperY = -5;
-  float sweeperHeight = 29;
-  int16_t sweeperStage = 0;
+  float deckTimer{};
+  float deckSpots[10][3]{};  // x, y, deck height above the spot
+  float sweeperY{};
+  float sweeperHeight{};
+  int16_t sweeperStage{};
 
   // --- Approach, aim and release (game/sim/approach.*) ---
   float aimX = -21;
   float aimY = 589;
-  float aimStep = 0.125f;
-  float aimRise = 0.15f;
-  int16_t aimDir = 0;
+  float aimStep{};
+  float aimRise{};
+  int16_t aimDir{};
   int16_t aimTickCount = 0;
-  float power = 0;
-  float powerStep = 0.001f;
-  int16_t powerDir = 0;
-  float wristAngle = 90;
-  float wristStep = 0.1f;
-  int16_t wristDir = 0;
+  float power{};
+  float powerStep{};
+  int16_t powerDir{};
+  float wristAngle{};
+  float wristStep{};
+  int16_t wristDir{};
   float approachProgress = 0;
   int16_t stepIndex = 0;
   float stepMarks[5] = {};
   float swingRate = 1;
-  float bowlerX = 0;
-  float bowlerY = 929;
-  float armSwingAngle = 0;
-  float upperArmAngle = 0;
-  float elbowAngle = 0;
-  float handBendAngle = 0;
-  int16_t followThroughDone = 0;
-  int16_t swingTargets[5] = {90, 90, -100, -100, 0};
-  float armHeight = 18;
+  float bowlerX{};
+  float bowlerY{};
+  float armSwingAngle{};
+  float upperArmAngle{};
+  float elbowAngle{};
+  float handBendAngle{};
+  int16_t followThroughDone{};
+  int16_t swingTargets[5]{};
+  float armHeight{};
 
   // --- In-game view keys (read by the tick, drawn by game/render) ---
-  int16_t pinViewHeld = 0;
-  int16_t cameraView = 0;
+  int16_t pinViewHeld{};
+  int16_t cameraView{};
 
   // --- Screen flow and menu cursor (game/menus) ---
-  int16_t screenMode = TitleMenu;
-  float cursorX = 512;
-  float cursorY = 384;
-  float cursorSpin = 0;
-  int16_t menuHover = 0;
-  int16_t confirmLatch = 0;
-  int16_t escapeLatch = 0;
-  int16_t rightLatch = 0;
-  int16_t leftLatch = 0;
-  int16_t upLatch = 0;
-  int16_t downLatch = 0;
-  float backdropScroll = -16;
-  float backdropPhase = -16;
-  float titleSpin = 0;
-  int16_t showCursorReadout = 0;
-  int16_t titleChoice = 0;
-  int16_t optionsRow = 0;
-  int16_t pinStyle = 1;         // 0 Woodgrain, 1 Standard, 2 Lotto, 3 Night Glow
-  int16_t laneDetail = 3;       // 0 Low .. 3 Ultimate
+  int16_t screenMode{};
+  float cursorX{};
+  float cursorY{};
+  float cursorSpin{};
+  int16_t menuHover{};
+  int16_t confirmLatch{};
+  int16_t escapeLatch{};
+  int16_t rightLatch{};
+  int16_t leftLatch{};
+  int16_t upLatch{};
+  int16_t downLatch{};
+  float backdropScroll{};
+  float backdropPhase{};
+  float titleSpin{};
+  int16_t showCursorReadout{};
+  int16_t titleChoice{};
+  int16_t optionsRow{};
+  int16_t pinStyle{};         // 0 Woodgrain, 1 Standard, 2 Lotto, 3 Night Glow
+  int16_t laneDetail{};       // 0 Low .. 3 Ultimate
 
   // --- Ball selection (game/menus/ball_select.*) ---
   int16_t ballIndex = 0;
-  int16_t ballMenuChoice = 1;
-  float carouselAngle = 0;
-  float carouselTarget = 0;
-  float ballSpin = 0;
-  int16_t ballRepeatDelay = 0;
+  int16_t ballMenuChoice{};
+  float carouselAngle{};
+  float carouselTarget{};
+  float ballSpin{};
+  int16_t ballRepeatDelay{};
 
   // --- High scores (game/menus/high_scores.*) ---
   int16_t highScores[10] = {};
   char highScoreInitials[10][3] = {};
   int16_t entryRow = -1;
   int16_t entryPos = 0;
-  int16_t placeholderClock = 0;
+  int16_t placeholderClock{};
 };
 
 // The one instance for the run.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/starting_values.h"
 #include "game/shell/state/game_state.h"
 #include "game/sim/pins.h"
 #include "game/sim/random_draw.h"
@@ -16,14 +17,11 @@
 
 namespace {
 
+// The program as it starts: the title menu, the deck over the rack spots.
 void NewFrame() {
   game = GameState{};
   SeedGameRandom(11);
-  for (int i = 0; i < 10; ++i) {
-    game.deckSpots[i][0] = kPinSpots[i][0];
-    game.deckSpots[i][1] = kPinSpots[i][1];
-    game.pins[i].inPlay = 1;
-  }
+  SetStartingValues();
   SetUpNextBall();
 }
 

@@ -4,7 +4,9 @@
 
 #include <sstream>
 
+#include "game/menus/screen_flow.h"
 #include "game/shell/state/game_state.h"
+#include "game/sim/ball_motion.h"
 #include "tools/capture/capture_script.h"
 #include "tools/capture/key_names.h"
 #include "tools/capture/state_fields.h"
@@ -67,6 +69,8 @@ TEST(CaptureScriptParse, RefusesBadLinesWithTheirNumber) {
 
 TEST(StateFields, FormatReadAndWrite) {
   game = GameState();
+  ResetScreenFlow();
+  ResetBall();
   game.frameTotals[9] = 287;
   game.pins[3].inPlay = 0;
   EXPECT_EQ(FormatStateValue("frameTotals[9]"), "287");
