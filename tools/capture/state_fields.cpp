@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "game/shell/state/game_state.h"
 
@@ -13,72 +15,54 @@ namespace {
 
 enum class FieldType { I16, U8, I32, F32, Char };
 
+template <typename T>
+constexpr FieldType TypeOf();
+template <> constexpr FieldType TypeOf<int16_t>() { return FieldType::I16; }
+template <> constexpr FieldType TypeOf<uint8_t>() { return FieldType::U8; }
+template <> constexpr FieldType TypeOf<int32_t>() { return FieldType::I32; }
+template <> constexpr FieldType TypeOf<float>() { return FieldType::F32; }
+template <> constexpr FieldType TypeOf<char>() { return FieldType::Char; }
+
 struct Field {
-  const char* name;
+  std::string name;
   FieldType type;
   void* base;
-  int count;
+  int count;      // elements, every dimension of an array flattened
   size_t stride;  // bytes between elements
 };
 
+// A field of `game`, however many dimensions it has.
 template <typename T>
-Field Scalar(const char* name, FieldType type, T& value) {
-  return {name, type, &value, 1, sizeof(T)};
-}
-
-template <typename T, size_t n>
-Field Array(const char* name, FieldType type, T (&values)[n]) {
-  return {name, type, &values[0], static_cast<int>(n), sizeof(T)};
+Field StateField(const char* name, T& value) {
+  using Element = std::remove_all_extents_t<T>;
+  return {name, TypeOf<Element>(), &value, static_cast<int>(sizeof(T) / sizeof(Element)),
+          sizeof(Element)};
 }
 
 template <typename T>
-Field PinField(const char* name, FieldType type, T& firstPinValue) {
-  return {name, type, &firstPinValue, 10, sizeof(Pin)};
+void AddField(std::vector<Field>& all, const char* name, T& value) {
+  all.push_back(StateField(name, value));
 }
 
-#define QV_I16(f) Scalar(#f, FieldType::I16, game.f)
-#define QV_U8(f) Scalar(#f, FieldType::U8, game.f)
-#define QV_F32(f) Scalar(#f, FieldType::F32, game.f)
-#define QV_I16S(f) Array(#f, FieldType::I16, game.f)
-#define QV_F32S(f) Array(#f, FieldType::F32, game.f)
-#define QV_PIN(f, t) PinField("pins." #f, t, game.pins[0].f)
+// The pins by field across all ten: "pins.x" steps from pin to pin, and
+// "pins[3].x" is one pin's (see Resolve).
+void AddField(std::vector<Field>& all, const char*, Pin (&pins)[10]) {
+#define QV_PIN_FIELD(type, name, dims, ...) \
+  all.push_back({"pins." #name, TypeOf<type>(), &pins[0].name, 10, sizeof(Pin)});
+  QV_PIN_FIELDS(QV_PIN_FIELD)
+#undef QV_PIN_FIELD
+}
 
-const Field* Fields(size_t& count) {
-  static const Field fields[] = {
-      QV_U8(leftButtonClicked), QV_U8(rightButtonClicked), QV_U8(lastKeyCode),
-      Array("keyDown", FieldType::U8, game.keyDown),
-      Scalar("pendingMouseX", FieldType::I32, game.pendingMouseX),
-      Scalar("pendingMouseY", FieldType::I32, game.pendingMouseY),
-      QV_U8(soundEnabled), QV_I16(screenWidth), QV_I16(screenHeight), QV_I16(ballCount),
-      QV_F32(ballAngleStep), QV_I16(ballHoldState), QV_I16(throwStage), QV_I16(approachActive),
-      QV_I16(ballReturnStage), QV_F32(timeScale), QV_F32(timeScaleTarget), QV_F32(cameraX),
-      QV_F32(cameraY), QV_F32(cameraHeight), QV_F32(cameraSpeed), QV_F32(scoreSheetSlide),
-      QV_F32S(laneOil), QV_I16(oilCell), QV_I16(prevOilCell), QV_I16(ballOnOil),
-      QV_F32(ballX), QV_F32(ballY), QV_F32(ballHeight), QV_F32(ballSpeed), QV_F32(ballSideSpeed),
-      QV_F32(ballVertSpeed), QV_F32(hookAccel), QV_F32(ballRollAngle), QV_F32(gutterRollAngle),
-      QV_I16(ballInGutter), QV_I16(ballInPit), QV_F32(returnBallX), QV_F32(returnBallHeight),
-      QV_F32(returnBallY), QV_F32(returnBallSpeed), QV_F32(returnBallRoll),
-      QV_PIN(x, FieldType::F32), QV_PIN(y, FieldType::F32), QV_PIN(z, FieldType::F32),
-      QV_PIN(vx, FieldType::F32), QV_PIN(vy, FieldType::F32), QV_PIN(yaw, FieldType::I16),
-      QV_PIN(tilt, FieldType::F32), QV_PIN(leanDir, FieldType::F32),
-      QV_PIN(inPlay, FieldType::I16), QV_PIN(pitDepth, FieldType::F32),
-      QV_PIN(knocked, FieldType::I16), QV_PIN(landed, FieldType::I16),
-      QV_I16(pinsKnocked), QV_I16(frameIndex), QV_I16(ballInFrame), QV_I16S(ballMarks),
-      QV_I16S(frameTotals), QV_I16(gameOver), QV_F32(deckTimer),
-      {"deckSpots", FieldType::F32, &game.deckSpots[0][0], 30, sizeof(float)},
-      QV_F32(sweeperY), QV_F32(sweeperHeight), QV_I16(sweeperStage), QV_F32(aimX), QV_F32(aimY),
-      QV_F32(power), QV_F32(wristAngle), QV_F32(approachProgress), QV_I16(stepIndex),
-      QV_F32S(stepMarks), QV_F32(bowlerX), QV_F32(bowlerY), QV_F32(armSwingAngle),
-      QV_F32(upperArmAngle), QV_F32(elbowAngle), QV_F32(handBendAngle), QV_F32(armHeight),
-      QV_I16(pinViewHeld), QV_I16(cameraView), QV_I16(screenMode), QV_F32(cursorX),
-      QV_F32(cursorY), QV_F32(cursorSpin), QV_I16(menuHover), QV_I16(showCursorReadout),
-      QV_I16(titleChoice), QV_I16(optionsRow), QV_I16(pinStyle), QV_I16(laneDetail),
-      QV_I16(ballIndex), QV_I16(ballMenuChoice), QV_F32(carouselAngle), QV_F32(carouselTarget),
-      QV_I16S(highScores),
-      {"highScoreInitials", FieldType::Char, &game.highScoreInitials[0][0], 30, 1},
-      QV_I16(entryRow), QV_I16(entryPos),
-  };
-  count = sizeof(fields) / sizeof(fields[0]);
+// Every field of the state, from its own list: a field added to GameState or
+// Pin is dumpable and settable by its name at once.
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> all;
+#define QV_STATE_FIELD(type, name, dims, ...) AddField(all, #name, game.name);
+    QV_GAME_STATE_FIELDS(QV_STATE_FIELD)
+#undef QV_STATE_FIELD
+    return all;
+  }();
   return fields;
 }
 
@@ -107,12 +91,10 @@ std::optional<FieldRef> Resolve(std::string_view name) {
     index = *parsed;
     key = std::string(name.substr(0, open)) + std::string(name.substr(close + 1));
   }
-  size_t count = 0;
-  const Field* fields = Fields(count);
-  for (size_t i = 0; i < count; ++i) {
-    if (key != fields[i].name) continue;
-    if (index >= fields[i].count) return std::nullopt;
-    return FieldRef{&fields[i], index};
+  for (const Field& field : Fields()) {
+    if (key != field.name) continue;
+    if (index >= field.count) return std::nullopt;
+    return FieldRef{&field, index};
   }
   return std::nullopt;
 }

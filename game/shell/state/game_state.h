@@ -45,175 +45,176 @@ enum ScreenMode : int16_t {
   HighScores = 4,
 };
 
-// One pin of the rack (game/sim/pins.*).
+// One pin of the rack (game/sim/pins.*), its fields listed as the state's are.
+#define QV_PIN_FIELDS(X)                                                      \
+  X(float, x, , 0)        /* lateral position, lane units */                  \
+  X(float, y, , 0)        /* along the lane, 0 = head-pin spot */             \
+  X(float, z, , 0)        /* centre height: 7.5 standing, 2.5 lying, 29 lifted */ \
+  X(float, vx, , 0)                                                           \
+  X(float, vy, , 0)                                                           \
+  X(int16_t, yaw, , 0)    /* drawing only: multiple of 10 degrees */          \
+  X(float, tilt, , 0)     /* lean, degrees, -90..90 */                        \
+  X(float, tiltRate, , 0)                                                     \
+  X(float, leanDir, , 0)  /* lean direction about the vertical axis, degrees */ \
+  X(float, leanDirRate, , 0)                                                  \
+  X(int16_t, inPlay, , 0) /* on the lane for this ball */                     \
+  X(float, pitDepth, , 0) /* sinking below the deck in the pit, 0..-50 */     \
+  X(float, vz, , 0)                                                           \
+  X(int16_t, knocked, , 0)                                                    \
+  X(int16_t, landed, , 0)
+
+#define QV_DECLARE_FIELD(type, name, dims, ...) type name dims = __VA_ARGS__;
+
 struct Pin {
-  float x = 0;            // lateral position, lane units
-  float y = 0;            // along the lane, 0 = head-pin spot
-  float z = 0;            // height of the centre: 7.5 standing, 2.5 lying, 29 lifted
-  float vx = 0;
-  float vy = 0;
-  int16_t yaw = 0;        // drawing only: multiple of 10 degrees
-  float tilt = 0;         // lean, degrees, -90..90
-  float tiltRate = 0;
-  float leanDir = 0;      // lean direction about the vertical axis, degrees
-  float leanDirRate = 0;
-  int16_t inPlay = 0;     // on the lane for this ball
-  float pitDepth = 0;     // sinking below the deck in the pit, 0..-50
-  float vz = 0;
-  int16_t knocked = 0;
-  int16_t landed = 0;
+  QV_PIN_FIELDS(QV_DECLARE_FIELD)
 };
 
 
+// Every field but the quit request, in groups, each as
+//   X(type, name, array dimensions or nothing, initial value)
+// so that tools walk the whole state by name (the capture runner's dump and
+// set) and the struct below is made from the same list. An initial value of {}
+// is zero until a module's reset gives the field its starting value.
+#define QV_GAME_STATE_FIELDS(X)                                               \
+  /* Program entry (game/shell) */                                            \
+  /* Window input (platform event pump, under gameMutex) */                   \
+  X(uint8_t, keyDown, [256], {})               /* by Win32 virtual-key code */ \
+  X(uint8_t, lastKeyCode, , 0)                 /* latest key press, auto-repeats included */ \
+  X(uint8_t, leftButtonClicked, , 0)                                          \
+  X(uint8_t, rightButtonClicked, , 0)                                         \
+  X(uint8_t, windowActive, , 1)                /* 0 only while minimised */   \
+  X(uint8_t, fullScreen, , 1)                                                 \
+  /* Mouse motion since the tick last read it, in pixels (right and down */   \
+  /* positive). Stands in for reading the pointer and re-centring it at */    \
+  /* (320, 240): the menu cursor consumes and zeroes it. */                   \
+  X(int32_t, pendingMouseX, , 0)                                              \
+  X(int32_t, pendingMouseY, , 0)                                              \
+  /* Settings (settings/) */                                                  \
+  X(uint8_t, soundEnabled, , 1)                                               \
+  X(int16_t, screenWidth, , 1024)                                             \
+  X(int16_t, screenHeight, , 768)                                             \
+  /* Asset catalogue: the ball probe (game/shell) */                          \
+  X(int16_t, ballCount, , 0)                                                  \
+  X(float, ballAngleStep, , 0)                                                \
+  /* Tick and phases (game/sim) */                                            \
+  X(int16_t, ballHoldState, , {})              /* 0 on the rack, 1 held, 2 released */ \
+  X(int16_t, throwStage, , {})                 /* 0 free, 1 aim, 2 power, 3 wrist, 4 thrown */ \
+  X(int16_t, approachActive, , {})                                            \
+  X(int16_t, ballReturnStage, , {})            /* 0 lane, 1 lift, 2 into the return, 3 gone */ \
+  X(float, timeScale, , {})                                                   \
+  X(float, timeScaleTarget, , {})                                             \
+  X(float, cameraX, , {})                                                     \
+  X(float, cameraY, , {})                                                     \
+  X(float, cameraHeight, , {})                                                \
+  X(float, cameraSpeed, , 0)                                                  \
+  X(float, scoreSheetSlide, , {})              /* 0 shown, 200 hidden */      \
+  /* Lane oil (game/sim/lane_oil.*) */                                        \
+  X(float, laneOil, [kLaneOilCells], {})       /* [row][column], row 0 next to the deck */ \
+  X(int16_t, oilCell, , {})                                                   \
+  X(int16_t, prevOilCell, , {})                                               \
+  X(int16_t, ballOnOil, , {})                                                 \
+  /* Ball (game/sim/ball_motion.*) */                                         \
+  X(float, ballX, , {})                                                       \
+  X(float, ballY, , {})                                                       \
+  X(float, ballHeight, , {})                                                  \
+  X(float, ballSpeed, , 0)                                                    \
+  X(float, ballSideSpeed, , 0)                                                \
+  X(float, ballVertSpeed, , 0)                                                \
+  X(float, hookAccel, , 0)                                                    \
+  X(float, ballRollAngle, , {})                                               \
+  X(float, gutterRollAngle, , {})                                             \
+  X(int16_t, ballInGutter, , {})                                              \
+  X(int16_t, ballInPit, , {})                                                 \
+  X(float, returnBallX, , {})                                                 \
+  X(float, returnBallHeight, , {})                                            \
+  X(float, returnBallY, , {})                                                 \
+  X(float, returnBallSpeed, , {})                                             \
+  X(float, returnBallRoll, , {})                                              \
+  /* Pins (game/sim/pins.*) */                                                \
+  X(Pin, pins, [10], {})                                                      \
+  X(int16_t, pinsKnocked, , {})                                               \
+  X(int16_t, pinHitSounded, , {})                                             \
+  /* Scoring (game/sim/scoring.*) */                                          \
+  X(int16_t, frameIndex, , 0)                                                 \
+  X(int16_t, ballInFrame, , 0)                                                \
+  X(int16_t, ballMarks, [21], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, \
+                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1})      \
+  X(int16_t, frameTotals, [10], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1})   \
+  X(int16_t, gameOver, , 0)                                                   \
+  /* Pinsetter (game/sim/pinsetter.*) */                                      \
+  X(float, deckTimer, , {})                                                   \
+  X(float, deckSpots, [10][3], {})             /* x, y, deck height above the spot */ \
+  X(float, sweeperY, , {})                                                    \
+  X(float, sweeperHeight, , {})                                               \
+  X(int16_t, sweeperStage, , {})                                              \
+  /* Approach, aim and release (game/sim/approach.*) */                       \
+  X(float, aimX, , -21)                                                       \
+  X(float, aimY, , 589)                                                       \
+  X(float, aimStep, , {})                                                     \
+  X(float, aimRise, , {})                                                     \
+  X(int16_t, aimDir, , {})                                                    \
+  X(int16_t, aimTickCount, , 0)                                               \
+  X(float, power, , {})                                                       \
+  X(float, powerStep, , {})                                                   \
+  X(int16_t, powerDir, , {})                                                  \
+  X(float, wristAngle, , {})                                                  \
+  X(float, wristStep, , {})                                                   \
+  X(int16_t, wristDir, , {})                                                  \
+  X(float, approachProgress, , 0)                                             \
+  X(int16_t, stepIndex, , 0)                                                  \
+  X(float, stepMarks, [5], {})                                                \
+  X(float, swingRate, , 1)                                                    \
+  X(float, bowlerX, , {})                                                     \
+  X(float, bowlerY, , {})                                                     \
+  X(float, armSwingAngle, , {})                                               \
+  X(float, upperArmAngle, , {})                                               \
+  X(float, elbowAngle, , {})                                                  \
+  X(float, handBendAngle, , {})                                               \
+  X(int16_t, followThroughDone, , {})                                         \
+  X(int16_t, swingTargets, [5], {})                                           \
+  X(float, armHeight, , {})                                                   \
+  /* In-game view keys (read by the tick, drawn by game/render) */            \
+  X(int16_t, pinViewHeld, , {})                                               \
+  X(int16_t, cameraView, , {})                                                \
+  /* Screen flow and menu cursor (game/menus) */                              \
+  X(int16_t, screenMode, , {})                                                \
+  X(float, cursorX, , {})                                                     \
+  X(float, cursorY, , {})                                                     \
+  X(float, cursorSpin, , {})                                                  \
+  X(int16_t, menuHover, , {})                                                 \
+  X(int16_t, confirmLatch, , {})                                              \
+  X(int16_t, escapeLatch, , {})                                               \
+  X(int16_t, rightLatch, , {})                                                \
+  X(int16_t, leftLatch, , {})                                                 \
+  X(int16_t, upLatch, , {})                                                   \
+  X(int16_t, downLatch, , {})                                                 \
+  X(float, backdropScroll, , {})                                              \
+  X(float, backdropPhase, , {})                                               \
+  X(float, titleSpin, , {})                                                   \
+  X(int16_t, showCursorReadout, , {})                                         \
+  X(int16_t, titleChoice, , {})                                               \
+  X(int16_t, optionsRow, , {})                                                \
+  X(int16_t, pinStyle, , {})                   /* 0 Woodgrain, 1 Standard, 2 Lotto, 3 Night Glow */ \
+  X(int16_t, laneDetail, , {})                 /* 0 Low .. 3 Ultimate */      \
+  /* Ball selection (game/menus/ball_select.*) */                             \
+  X(int16_t, ballIndex, , 0)                                                  \
+  X(int16_t, ballMenuChoice, , {})                                            \
+  X(float, carouselAngle, , {})                                               \
+  X(float, carouselTarget, , {})                                              \
+  X(float, ballSpin, , {})                                                    \
+  X(int16_t, ballRepeatDelay, , {})                                           \
+  /* High scores (game/menus/high_scores.*) */                                \
+  X(int16_t, highScores, [10], {})                                            \
+  X(char, highScoreInitials, [10][3], {})                                     \
+  X(int16_t, entryRow, , -1)                                                  \
+  X(int16_t, entryPos, , 0)                                                   \
+  X(int16_t, placeholderClock, , {})
+
 struct GameState {
-  // --- Program entry (game/shell) ---
+  // Program entry (game/shell): set by the main loop or a menu's Quit; read
+  // on both threads.
   AtomicFlag quitRequested;
-
-  // --- Window input (platform event pump, under gameMutex) ---
-  uint8_t keyDown[256] = {};    // by Win32 virtual-key code
-  uint8_t lastKeyCode = 0;      // latest key press, auto-repeats included
-  uint8_t leftButtonClicked = 0;
-  uint8_t rightButtonClicked = 0;
-  uint8_t windowActive = 1;     // 0 only while minimised
-  uint8_t fullScreen = 1;
-  // Mouse motion since the tick last read it, in pixels (right and down
-  // positive). Stands in for reading the pointer and re-centring it at
-  // (320, 240): the menu cursor consumes and zeroes it.
-  int32_t pendingMouseX = 0;
-  int32_t pendingMouseY = 0;
-
-  // --- Settings (settings/) ---
-  uint8_t soundEnabled = 1;
-  int16_t screenWidth = 1024;
-  int16_t screenHeight = 768;
-
-  // --- Asset catalogue: the ball probe (game/shell) ---
-  int16_t ballCount = 0;
-  float ballAngleStep = 0;
-
-  // --- Tick and phases (game/sim) ---
-  int16_t ballHoldState{};    // 0 on the rack, 1 held, 2 released
-  int16_t throwStage{};       // 0 free, 1 aim, 2 power, 3 wrist, 4 thrown
-  int16_t approachActive{};
-  int16_t ballReturnStage{};  // 0 lane, 1 lift, 2 into the return, 3 gone
-  float timeScale{};
-  float timeScaleTarget{};
-  float cameraX{};
-  float cameraY{};
-  float cameraHeight{};
-  float cameraSpeed = 0;
-  float scoreSheetSlide{};  // 0 shown, 200 hidden
-
-  // --- Lane oil (game/sim/lane_oil.*) ---
-  float laneOil[kLaneOilCells] = {};  // [row][column], row 0 next to the deck
-  int16_t oilCell{};
-  int16_t prevOilCell{};
-  int16_t ballOnOil{};
-
-  // --- Ball (game/sim/ball_motion.*) ---
-  float ballX{};
-  float ballY{};
-  float ballHeight{};
-  float ballSpeed = 0;
-  float ballSideSpeed = 0;
-  float ballVertSpeed = 0;
-  float hookAccel = 0;
-  float ballRollAngle{};
-  float gutterRollAngle{};
-  int16_t ballInGutter{};
-  int16_t ballInPit{};
-  float returnBallX{};
-  float returnBallHeight{};
-  float returnBallY{};
-  float returnBallSpeed{};
-  float returnBallRoll{};
-
-  // --- Pins (game/sim/pins.*) ---
-  Pin pins[10];
-  int16_t pinsKnocked{};
-  int16_t pinHitSounded{};
-
-  // --- Scoring (game/sim/scoring.*) ---
-  int16_t frameIndex = 0;
-  int16_t ballInFrame = 0;
-  int16_t ballMarks[21] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                           -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int16_t frameTotals[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int16_t gameOver = 0;
-
-  // --- Pinsetter (game/sim/pinsetter.*) ---
-  float deckTimer{};
-  float deckSpots[10][3]{};  // x, y, deck height above the spot
-  float sweeperY{};
-  float sweeperHeight{};
-  int16_t sweeperStage{};
-
-  // --- Approach, aim and release (game/sim/approach.*) ---
-  float aimX = -21;
-  float aimY = 589;
-  float aimStep{};
-  float aimRise{};
-  int16_t aimDir{};
-  int16_t aimTickCount = 0;
-  float power{};
-  float powerStep{};
-  int16_t powerDir{};
-  float wristAngle{};
-  float wristStep{};
-  int16_t wristDir{};
-  float approachProgress = 0;
-  int16_t stepIndex = 0;
-  float stepMarks[5] = {};
-  float swingRate = 1;
-  float bowlerX{};
-  float bowlerY{};
-  float armSwingAngle{};
-  float upperArmAngle{};
-  float elbowAngle{};
-  float handBendAngle{};
-  int16_t followThroughDone{};
-  int16_t swingTargets[5]{};
-  float armHeight{};
-
-  // --- In-game view keys (read by the tick, drawn by game/render) ---
-  int16_t pinViewHeld{};
-  int16_t cameraView{};
-
-  // --- Screen flow and menu cursor (game/menus) ---
-  int16_t screenMode{};
-  float cursorX{};
-  float cursorY{};
-  float cursorSpin{};
-  int16_t menuHover{};
-  int16_t confirmLatch{};
-  int16_t escapeLatch{};
-  int16_t rightLatch{};
-  int16_t leftLatch{};
-  int16_t upLatch{};
-  int16_t downLatch{};
-  float backdropScroll{};
-  float backdropPhase{};
-  float titleSpin{};
-  int16_t showCursorReadout{};
-  int16_t titleChoice{};
-  int16_t optionsRow{};
-  int16_t pinStyle{};         // 0 Woodgrain, 1 Standard, 2 Lotto, 3 Night Glow
-  int16_t laneDetail{};       // 0 Low .. 3 Ultimate
-
-  // --- Ball selection (game/menus/ball_select.*) ---
-  int16_t ballIndex = 0;
-  int16_t ballMenuChoice{};
-  float carouselAngle{};
-  float carouselTarget{};
-  float ballSpin{};
-  int16_t ballRepeatDelay{};
-
-  // --- High scores (game/menus/high_scores.*) ---
-  int16_t highScores[10] = {};
-  char highScoreInitials[10][3] = {};
-  int16_t entryRow = -1;
-  int16_t entryPos = 0;
-  int16_t placeholderClock{};
+  QV_GAME_STATE_FIELDS(QV_DECLARE_FIELD)
 };
 
 // The one instance for the run.

@@ -2,7 +2,10 @@
 // of input against ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/menus/screen_flow.h"
 #include "game/shell/state/game_state.h"
@@ -89,6 +92,30 @@ TEST(StateFields, FormatReadAndWrite) {
   EXPECT_FALSE(WriteStateValue("laneDetail", "seven"));
   EXPECT_FALSE(WriteStateValue("laneDetail", "70000"));  // beyond int16
   EXPECT_FALSE(ReadStateNumber("frameTotals"));
+}
+
+// Every field the state declares answers to its name, and its first element
+// can be set: a field added to the state cannot be forgotten by the runner.
+TEST(StateFields, EveryFieldIsDumpableAndSettableByItsName) {
+  game = GameState();
+  std::vector<std::string> names;
+#define QV_NAME(type, name, dims, ...) names.push_back(#name);
+  QV_GAME_STATE_FIELDS(QV_NAME)
+#undef QV_NAME
+  names.erase(std::find(names.begin(), names.end(), "pins"));
+#define QV_PIN_NAME(type, name, dims, ...) names.push_back("pins." #name);
+  QV_PIN_FIELDS(QV_PIN_NAME)
+#undef QV_PIN_NAME
+  for (const std::string& name : names) {
+    EXPECT_TRUE(FormatStateValue(name)) << name;
+    const bool array = FormatStateValue(name)->find(',') != std::string::npos;
+    const std::string one = array || name.rfind("pins.", 0) == 0
+                                ? (name.rfind("pins.", 0) == 0 ? "pins[0]." + name.substr(5)
+                                                               : name + "[0]")
+                                : name;
+    EXPECT_TRUE(WriteStateValue(one, "1")) << one;
+    EXPECT_EQ(ReadStateNumber(one), 1) << one;
+  }
 }
 
 class CaptureRunnerTest : public ::testing::Test {
