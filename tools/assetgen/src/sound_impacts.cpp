@@ -26,8 +26,8 @@ void AddPinKnock(Track& track, float start, float amp, Rng& rng) {
   // The hollow of the pin's body.
   modes.push_back({rng.LogRange(420, 720), rng.Range(0.008f, 0.016f), amp * rng.Range(0.3f, 0.7f)});
   AddModes(track, start, modes);
-  AddCrack(track, start, amp * rng.Range(1.8f, 3.0f), rng.Range(0.0015f, 0.004f),
-           Biquad::HighPass(2500), rng);
+  AddCrack(track, start, amp * rng.Range(2.0f, 3.2f), rng.Range(0.0015f, 0.004f),
+           Biquad::BandPass(4500, 0.6f), rng);
 }
 
 void AddBallOnPin(Track& track, float start, float amp, Rng& rng) {
@@ -62,8 +62,8 @@ void AddBallThud(Track& track, float start, float amp, float freq, Rng& rng) {
 }
 
 void AddCushionThump(Track& track, float start, float amp, Rng& rng) {
-  AddNoiseBurst(track, start, 0.003f, 0.04f, amp * 3, Biquad::LowPass(260), rng);
-  AddBallThud(track, start, amp * 0.6f, 70, rng);
+  AddNoiseBurst(track, start, 0.003f, 0.04f, amp * 3, Biquad::BandPass(180, 0.5f), rng);
+  AddBallThud(track, start, amp * 0.25f, 70, rng);
   AddNoiseBurst(track, start, 0.001f, 0.015f, amp * 0.5f, Biquad::BandPass(900, 0.7f), rng);
   // The curtain's chains shaking.
   const int links = 3 + static_cast<int>(rng.Uniform() * 3);

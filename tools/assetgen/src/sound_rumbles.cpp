@@ -53,8 +53,11 @@ void AddRoll(Track& track, const RollShape& shape) {
     const float t = static_cast<float>(i) / kSoundRate, local = t - shape.start;
     const float n = rng.Signed();
     float v = coreGain * low2.Step(low1.Step(high.Step(n)));
+    // Its own noise: fed the core's, the resonances would cancel the core
+    // where their phases turn opposite.
+    const float m = rng.Signed();
     float colour = 0;
-    for (Biquad& c : colours) colour += c.Step(n);
+    for (Biquad& c : colours) colour += c.Step(m);
     v += colourGain * colour;
     if (shape.hollowDelay > 0)
       v = hollowGain * hollow.Step(v, shape.hollowDelay * (1 + 0.12f * hollowDrift.Step()),

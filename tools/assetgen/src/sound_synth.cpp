@@ -157,7 +157,7 @@ void AddRoom(Track& track, float wet, float decaySeconds, uint32_t seed) {
     float damp = 0;
     for (size_t i = 0; i < track.size(); ++i) {
       float out = line[i % delay];
-      damp += 0.35f * (out - damp);  // the walls soak up the highs first
+      damp += 0.55f * (out - damp);  // the walls soak up the highs first
       line[i % delay] = input[i] + feedback * damp;
       sum[i] += out / 4;
     }

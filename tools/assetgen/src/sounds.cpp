@@ -38,15 +38,12 @@ void Finish(Track& s, float room, float fadeFrom, float loudestDb, uint32_t seed
   SetLoudness(s, loudestDb, kPeakCap);
 }
 
-// Pins knocking pins: a dense burst while the rack breaks up, then scattered
-// knocks as the pins fly apart.
+// Pins knocking pins: dense while the rack breaks up, thinning out as the
+// pins fly apart, under the hiss of many small contacts and first echoes.
 void AddPinClatter(Track& s, Rng& rng) {
-  for (float t = 0.002f; t < 0.25f; t += rng.Range(0.002f, 0.009f))
-    AddPinKnock(s, t, rng.Range(0.35f, 0.9f) * (1 - 1.6f * t), rng);
-  for (float t = 0.25f; t < 0.9f; t += rng.Range(0.01f, 0.05f))
-    AddPinKnock(s, t, rng.Range(0.15f, 0.5f) * std::exp(-(t - 0.25f) / 0.3f), rng);
-  // Under the knocks, the hiss of many small contacts and the first echoes.
-  AddNoiseBurst(s, 0, 0.02f, 0.12f, 0.25f, Biquad::BandPass(3000, 0.5f), rng);
+  for (float t = 0.002f; t < 1.0f; t += rng.Range(0.5f, 1.5f) * (0.003f + 0.05f * t))
+    AddPinKnock(s, t, rng.Range(0.3f, 0.9f) * std::exp(-t / 0.3f), rng);
+  AddNoiseBurst(s, 0, 0.02f, 0.15f, 0.22f, Biquad::BandPass(3000, 0.5f), rng);
 }
 
 // Pins thrown into the kickbacks and falling onto the deck and into the pit.
@@ -63,11 +60,14 @@ void AddPinFalls(Track& s, Rng& rng) {
     AddCushionThump(s, t, amp, rng);
     if (rng.Uniform() < 0.6f) AddPinKnock(s, t + rng.Range(0.01f, 0.05f), amp * 0.7f, rng);
   }
+  // Pins rolling against each other in the pit, fainter and fainter.
+  for (float t = 0.3f; t < 2.1f; t += rng.Range(0.01f, 0.06f) * (1 + 2 * t))
+    AddPinKnock(s, t, 0.08f * rng.Range(0.4f, 1.0f) * std::exp(-(t - 0.3f) / 0.6f), rng);
 }
 
 // A pin left rocking on the deck: faster and fainter knocks as it settles.
 void AddPinSettling(Track& s, float start, Rng& rng) {
-  float t = start, gap = 0.13f, amp = 0.22f;
+  float t = start, gap = 0.13f, amp = 0.15f;
   while (gap > 0.02f && t < 2.4f) {
     AddPinKnock(s, t, amp, rng);
     AddWoodKnock(s, t, amp * 0.6f, 250, 1200, rng);
@@ -149,9 +149,9 @@ Track Step() {
   AddBallThud(s, 0, 0.45f, 120, rng);  // the heel
   AddWoodKnock(s, 0.001f, 0.7f, 250, 1200, rng);  // the approach's boards
   // The leather sole's scuff: a grainy hiss with a few ticks in it.
-  AddNoiseBurst(s, 0.004f, 0.015f, 0.05f, 0.3f, Biquad::BandPass(3200, 0.7f), rng);
+  AddNoiseBurst(s, 0.004f, 0.012f, 0.04f, 0.5f, Biquad::BandPass(3200, 0.7f), rng);
   for (int i = 0; i < 6; ++i)
-    AddNoiseBurst(s, rng.Range(0.01f, 0.09f), 0.0003f, 0.001f, 0.25f, Biquad::HighPass(2500), rng);
+    AddNoiseBurst(s, rng.Range(0.005f, 0.05f), 0.0003f, 0.001f, 0.3f, Biquad::HighPass(2500), rng);
   Finish(s, 0.15f, 0.22f, -22, 131);
   return s;
 }
@@ -193,10 +193,11 @@ Track HitTrigger() {
   RollShape roll;  // across the pit's mat toward the lift
   roll.start = 0.05f;
   roll.end = 1.4f;
-  roll.level = {{0.05f, 0.0f}, {0.15f, 0.2f}, {1.0f, 0.14f}};
-  roll.bodyLow = 60;
-  roll.bodyHigh = 350;
-  roll.resonances = {150, 240, 420};
+  roll.level = {{0.05f, 0.0f}, {0.15f, 0.1f}, {1.0f, 0.07f}};
+  roll.bodyLow = 80;
+  roll.bodyHigh = 500;
+  roll.resonances = {240, 420, 700};
+  roll.resonanceQ = 2;
   roll.hiss = 0.08f;
   roll.gritPerSecond = 8;
   roll.revolutionHz = 0.8f;
@@ -208,6 +209,7 @@ Track HitTrigger() {
   motor.end = 1.4f;
   motor.level = {{0.15f, 0.0f}, {0.6f, 0.2f}};
   motor.shaftHz = {{0.15f, 12}, {0.8f, 42}};
+  motor.hum = 0.5f;
   motor.seed = 53;
   AddMotor(s, motor);
   Finish(s, 0.25f, 1.1f, -21, 151);
