@@ -8,8 +8,8 @@
 // - rolling: from touchdown the slowest ball (power 0, 0.15 in a tick) meets
 //   the head pin after 4.9 s and reaches the back of the pit after 5.31 s;
 //   the rumble holds until then.
-// - pinsweeperback: the sweeper is back up, and pinsweeperout starts, 0.47 s
-//   later; the bar's clunk is at the start.
+// - pinsweeperback: the bar's clunk comes first, as pinsweeperout cuts the cue
+//   0.47 s later, when the sweeper is back up.
 // - pinsweeperout: the deck sets the pins down 0.06-0.49 s after it starts and
 //   is raised again 0.59-1.02 s after.
 // - ballreturn: the returned ball leaves the hood quickly, stops at 0.75 s and
