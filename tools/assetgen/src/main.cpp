@@ -4,29 +4,37 @@
 // on every run: no clock, no random device, fixed seeds and ordered
 // containers only.
 // With --list it prints the written files, one a line, relative to DATA_DIR.
+// assetgen --sound-report DATA_DIR writes nothing: it prints the figures of
+// every cue in DATA_DIR/sounds (see sound_report.h).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "output.h"
+#include "sound_report.h"
 
 int main(int argc, char** argv) {
-  bool list = false;
+  bool list = false, soundReport = false;
   const char* dir = nullptr;
   const char* font = QUORVEX_FONT_SOURCE;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--list") == 0)
       list = true;
+    else if (std::strcmp(argv[i], "--sound-report") == 0)
+      soundReport = true;
     else if (std::strcmp(argv[i], "--font") == 0 && i + 1 < argc)
       font = argv[++i];
     else
       dir = argv[i];
   }
   if (!dir) {
-    std::fprintf(stderr, "usage: assetgen [--list] [--font FILE] DATA_DIR\n");
+    std::fprintf(stderr,
+                 "usage: assetgen [--list] [--font FILE] DATA_DIR\n"
+                 "       assetgen --sound-report DATA_DIR\n");
     return 2;
   }
+  if (soundReport) return PrintSoundReport(dir, stdout) ? 0 : 1;
   Output out;
   out.dataDir = dir;
   std::error_code error;
