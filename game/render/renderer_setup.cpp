@@ -43,7 +43,7 @@ bool SetUpRenderer() {
   game.pendingMouseX = 0;
   game.pendingMouseY = 0;
   SetStartingValues();
-  PlayCue("data/sounds/strike.wav");
+  PlayCue(Cue::Strike);
   SetUpNextBall();
   LoadAllMaterialTextures();
   SetUpGlState();

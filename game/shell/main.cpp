@@ -23,16 +23,10 @@
 
 namespace {
 
-constexpr const char* kCueFiles[] = {
-    "data/sounds/strike.wav",    "data/sounds/ballreturn.wav",
-    "data/sounds/step.wav",      "data/sounds/hittrigger.wav",
-    "data/sounds/rolling.wav",   "data/sounds/gutter.wav",
-    "data/sounds/pinsweeperback.wav", "data/sounds/pinsweeperout.wav",
-};
-
 void OpenSoundCues() {
-  if (OpenCuePlayer(kCueFiles, static_cast<int>(std::size(kCueFiles))))
-    SetCueSink(PlayDecodedCue);
+  const char* files[kCueCount];
+  for (int i = 0; i < kCueCount; ++i) files[i] = CueFileName(static_cast<Cue>(i));
+  if (OpenCuePlayer(files, kCueCount)) SetCueSink(PlayDecodedCue);
 }
 
 void CloseSoundCues() {

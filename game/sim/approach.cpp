@@ -270,7 +270,7 @@ void AnimateArm() {
 void CheckApproachStep() {
   if (game.stepIndex < 0 || game.stepIndex >= 5) return;
   if (game.ballY < game.stepMarks[game.stepIndex]) {
-    PlayCue("data/sounds/step.wav");
+    PlayCue(Cue::Step);
     game.stepIndex += 1;
   }
 }

@@ -13,7 +13,7 @@ namespace {
 void FallInPit(float ts) {
   if (game.ballY <= kPitBackY) {
     game.ballY = kPitBackY;
-    if (game.ballInPit == 0 && game.pinHitSounded == 0) PlayCue("data/sounds/hittrigger.wav");
+    if (game.ballInPit == 0 && game.pinHitSounded == 0) PlayCue(Cue::HitTrigger);
     game.timeScaleTarget = 1;
     game.ballInPit = 1;
     game.ballX += 0.02f * ts;
@@ -53,7 +53,7 @@ void ReturnBall(float ts) {
 void RollOnLane(float ts, float progress) {
   if (game.ballHeight < 4) {
     game.ballHeight = 4;
-    PlayCue("data/sounds/rolling.wav");
+    PlayCue(Cue::Rolling);
   } else {
     game.ballHeight += ts * game.ballVertSpeed;
   }
@@ -73,7 +73,7 @@ void RollOnLane(float ts, float progress) {
 void RollInGutter(float ts) {
   if (game.ballHeight < 0) {
     game.ballHeight = 0;
-    PlayCue("data/sounds/gutter.wav");
+    PlayCue(Cue::Gutter);
   } else if (game.ballHeight > 0) {
     game.ballHeight += ts * game.ballVertSpeed;
     game.ballVertSpeed -= 0.00025f * ts;

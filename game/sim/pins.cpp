@@ -310,7 +310,7 @@ void CollideBallWithPins() {
     pin.vx *= 0.75f;
     pin.vy *= 0.75f;
     if (game.pinHitSounded == 0) {
-      PlayCue("data/sounds/strike.wav");
+      PlayCue(Cue::Strike);
       game.pinHitSounded = 1;
     }
     pin.tiltRate *= 0.5f;

@@ -130,7 +130,7 @@ void SweepBack(bool clearDeck) {
   SweepPins(clearDeck);
   if (game.sweeperY < kSweeperBack) {
     game.sweeperY = kSweeperBack;
-    PlayCue("data/sounds/pinsweeperback.wav");
+    PlayCue(Cue::SweeperBack);
     game.sweeperStage = 1;
   }
 }
@@ -143,7 +143,7 @@ void ReturnAndRaise() {
   game.sweeperHeight += 0.1f * ts;
   if (game.sweeperHeight > kDeckRaisedHeight) {
     game.sweeperHeight = kDeckRaisedHeight;
-    PlayCue("data/sounds/pinsweeperout.wav");
+    PlayCue(Cue::SweeperOut);
     game.sweeperStage = 2;
   }
 }
@@ -231,5 +231,5 @@ void SetUpNextBall() {
   ResetBall();
   ResetPinsetter();
   ResetPins();
-  if (game.screenMode == InGame) PlayCue("data/sounds/ballreturn.wav");
+  if (game.screenMode == InGame) PlayCue(Cue::BallReturn);
 }

@@ -3,11 +3,21 @@
 #include "game/shell/state/game_state.h"
 
 namespace {
-CueSink cueSink = nullptr;
-}
 
-void PlayCue(const char* fileName) {
-  if (cueSink && fileName && game.soundEnabled) cueSink(fileName);
+constexpr const char* kCueFiles[kCueCount] = {
+    "data/sounds/strike.wav",         "data/sounds/ballreturn.wav", "data/sounds/step.wav",
+    "data/sounds/hittrigger.wav",     "data/sounds/rolling.wav",    "data/sounds/gutter.wav",
+    "data/sounds/pinsweeperback.wav", "data/sounds/pinsweeperout.wav",
+};
+
+CueSink cueSink = nullptr;
+
+}  // namespace
+
+const char* CueFileName(Cue cue) { return kCueFiles[static_cast<int>(cue)]; }
+
+void PlayCue(Cue cue) {
+  if (cueSink && game.soundEnabled) cueSink(CueFileName(cue));
 }
 
 CueSink SetCueSink(CueSink sink) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/app_icon.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -47,15 +48,9 @@ Bytes MakeBmp(int32_t width, int32_t height, uint32_t bitsPerPixel = 24, uint32_
 
 class AppIconTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = fs::temp_directory_path() / ("quorvex_icon_" + std::to_string(::getpid()) + ".bmp");
-  }
-  void TearDown() override { fs::remove(path_); }
-  void Write(const Bytes& bytes) {
-    std::ofstream(path_, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  fs::path path_;
+  void Write(const Bytes& bytes) { WriteFile(path_, bytes); }
+  TempFolder scratch_;
+  fs::path path_ = fs::path(scratch_.path()) / "icon.bmp";
 };
 
 TEST_F(AppIconTest, ReadsAPlainBmpTopRowFirst) {
@@ -96,10 +91,11 @@ TEST_F(AppIconTest, RefusesFilesItCannotTrust) {
 }
 
 TEST(AppIcon, FallsBackToTheBuiltInDrawingWithoutData) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(fs::temp_directory_path());  // no data/ folder here
-  const AppIcon icon = LoadAppIcon();
-  fs::current_path(previous);
+  AppIcon icon;
+  {
+    TempFolder empty;  // no data/ folder here
+    icon = LoadAppIcon();
+  }
   EXPECT_EQ(icon.big.width, 32);
   EXPECT_EQ(icon.big.height, 32);
   EXPECT_EQ(icon.small.width, 16);

@@ -12,38 +12,17 @@
 #include "config/config_dialog.h"
 #include "config/config_template.h"
 #include "platform/message_box.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-std::vector<std::string> shownMessages;
-
-void RecordMessage(const char* text, const char*, MessageIcon) { shownMessages.push_back(text); }
-
 // Each case runs in an empty folder of its own, where "Torvik.cfg" is found.
 class ConfigDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("quorvex_config_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    shownMessages.clear();
-    SetMessageBoxHandler(RecordMessage);
-  }
-  void TearDown() override {
-    SetMessageBoxHandler(nullptr);
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, ignored);
-    fs::remove_all(folder_, ignored);
-  }
-
   static void WriteFile(const Bytes& bytes) {
     std::ofstream("Torvik.cfg", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -58,8 +37,9 @@ class ConfigDialogTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
-  fs::path previous_;
+  TempFolder scratch_;
+  fs::path folder_ = scratch_.path();
+  MessageRecorder messages_;
 };
 
 const Bytes kDefaultBytes = {0x01, 2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0};
@@ -93,7 +73,7 @@ TEST_F(ConfigDialogTest, NoFileShowsTheDefaultsAndOkWritesThem) {
   EXPECT_EQ(dialog.Result(), kIdOk);
   EXPECT_EQ(ReadFile(), kDefaultBytes);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Torvik.cfg"});  // no temporary left
-  EXPECT_TRUE(shownMessages.empty());
+  EXPECT_TRUE(messages_.Texts().empty());
 }
 
 TEST_F(ConfigDialogTest, OutOfRangeResolutionShowsNoneAndOkWritesMinusOne) {
@@ -214,9 +194,9 @@ TEST_F(ConfigDialogTest, UnwritableFileIsReportedAndTheDialogStaysOpenForARetry)
   dialog.Click(kIdCompatibilityPreset);
   dialog.Click(kIdOk);
   EXPECT_FALSE(dialog.HasEnded());
-  ASSERT_EQ(shownMessages.size(), 1u);
-  EXPECT_NE(shownMessages[0].find("could not be saved"), std::string::npos) << shownMessages[0];
-  EXPECT_NE(shownMessages[0].find("Is a directory"), std::string::npos) << shownMessages[0];
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("could not be saved"), std::string::npos) << messages_.Texts()[0];
+  EXPECT_NE(messages_.Texts()[0].find("Is a directory"), std::string::npos) << messages_.Texts()[0];
   ExpectShown(dialog, {true, 1000, 1007, kIdRefreshDefault});  // the choices survive
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Torvik.cfg"});  // no temporary left
 
@@ -236,9 +216,9 @@ TEST_F(ConfigDialogTest, ReadOnlyFolderIsReportedAndTheDialogStaysOpen) {
   dialog.Start();
   dialog.Click(kIdOk);
   EXPECT_FALSE(dialog.HasEnded());
-  ASSERT_EQ(shownMessages.size(), 1u);
-  EXPECT_NE(shownMessages[0].find("could not be saved"), std::string::npos);
-  EXPECT_NE(shownMessages[0].find("Permission denied"), std::string::npos) << shownMessages[0];
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("could not be saved"), std::string::npos);
+  EXPECT_NE(messages_.Texts()[0].find("Permission denied"), std::string::npos) << messages_.Texts()[0];
   EXPECT_TRUE(FolderEntries().empty());
   dialog.Click(kIdCancel);
   EXPECT_EQ(dialog.Result(), kIdCancel);
@@ -251,9 +231,9 @@ TEST_F(ConfigDialogTest, RemovedFolderIsReportedAndTheDialogStaysOpen) {
   ExpectShown(dialog, {true, 1002, 1008, 1012});
   dialog.Click(kIdOk);
   EXPECT_FALSE(dialog.HasEnded());
-  ASSERT_EQ(shownMessages.size(), 1u);
-  EXPECT_NE(shownMessages[0].find("could not be saved"), std::string::npos);
-  EXPECT_NE(shownMessages[0].find("No such file"), std::string::npos) << shownMessages[0];
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find("could not be saved"), std::string::npos);
+  EXPECT_NE(messages_.Texts()[0].find("No such file"), std::string::npos) << messages_.Texts()[0];
 }
 
 class RecordingPainter : public DialogPainter {

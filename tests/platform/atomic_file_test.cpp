@@ -10,14 +10,14 @@ namespace {
 
 TEST(ReadFilePrefix, ReadsAtMostTheCapacity) {
   TempFolder folder;
-  WriteBytes("f", {1, 2, 3, 4, 5});
+  WriteFile("f", {1, 2, 3, 4, 5});
   uint8_t buffer[3] = {};
   size_t size = 99;
   ASSERT_TRUE(ReadFilePrefix("f", buffer, sizeof buffer, &size));
   EXPECT_EQ(size, 3u);
   EXPECT_EQ(buffer[2], 3);
 
-  WriteBytes("empty", {});
+  WriteFile("empty", {});
   ASSERT_TRUE(ReadFilePrefix("empty", buffer, sizeof buffer, &size));
   EXPECT_EQ(size, 0u);
 }
@@ -35,10 +35,10 @@ TEST(ReadFilePrefix, RefusesMissingFilesAndDirectories) {
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
   TempFolder folder;
-  WriteBytes("scores", {9, 9, 9, 9, 9, 9});
+  WriteFile("scores", {9, 9, 9, 9, 9, 9});
   const uint8_t bytes[] = {1, 2, 3};
   ASSERT_TRUE(WriteFileAtomically("scores", bytes, sizeof bytes, nullptr));
-  EXPECT_EQ(ReadBytes("scores"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadFile("scores"), (std::vector<uint8_t>{1, 2, 3}));
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     (void)entry;
@@ -50,14 +50,14 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
 TEST(WriteFileAtomically, FailureLeavesTheOldFileAlone) {
   TempFolder folder;
   std::filesystem::create_directory("taken");
-  WriteBytes("taken/inside", {7});
+  WriteFile("taken/inside", {7});
   const uint8_t bytes[] = {1};
   std::string error;
   // A directory cannot be replaced by a file: the rename fails.
   EXPECT_FALSE(WriteFileAtomically("taken", bytes, sizeof bytes, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(std::filesystem::is_directory("taken"));
-  EXPECT_EQ(ReadBytes("taken/inside"), std::vector<uint8_t>{7});
+  EXPECT_EQ(ReadFile("taken/inside"), std::vector<uint8_t>{7});
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     (void)entry;

@@ -31,7 +31,7 @@ TEST(ProcessLaunch, PassesTheEnvironmentOn) {
   ::setenv("QUORVEX_LAUNCH_TEST", "seen", 1);
   WriteScript("config", "printf \"$QUORVEX_LAUNCH_TEST\" > out");
   EXPECT_EQ(RunProgramAndWait("./config"), LaunchResult::Finished);
-  EXPECT_EQ(ReadBytes("out"), (std::vector<uint8_t>{'s', 'e', 'e', 'n'}));
+  EXPECT_EQ(ReadFile("out"), (std::vector<uint8_t>{'s', 'e', 'e', 'n'}));
 }
 
 TEST(ProcessLaunch, ProgramThatCannotStartIsAStartFailure) {

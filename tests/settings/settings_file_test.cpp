@@ -47,7 +47,7 @@ TEST(SettingsFile, WriteThenReadGivesTheSameSettings) {
   const Settings written{0, 5, 0, 7};
   std::string error;
   ASSERT_TRUE(WriteSettingsFile(kSettingsFileName, written, &error)) << error;
-  EXPECT_EQ(ReadBytes(kSettingsFileName).size(), kSettingsFileSize);
+  EXPECT_EQ(ReadFile(kSettingsFileName).size(), kSettingsFileSize);
 
   Settings read{};
   ASSERT_EQ(ReadSettingsFile(kSettingsFileName, read), SettingsReadResult::Read);

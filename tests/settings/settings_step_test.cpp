@@ -10,18 +10,10 @@
 #include "game/shell/state/game_state.h"
 #include "platform/message_box.h"
 #include "settings/settings_file.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-struct Box {
-  std::string text, caption;
-  MessageIcon icon;
-};
-std::vector<Box> boxes;
-void RecordBox(const char* text, const char* caption, MessageIcon icon) {
-  boxes.push_back({text, caption, icon});
-}
 
 // The configuration program as the step sees it.
 int launches = 0;
@@ -31,7 +23,7 @@ std::optional<std::vector<uint8_t>> programWrites;  // what "config" leaves behi
 LaunchResult FakeLauncher(const char* path) {
   ++launches;
   launchedPath = path;
-  if (programWrites) WriteBytes(kSettingsFileName, *programWrites);
+  if (programWrites) WriteFile(kSettingsFileName, *programWrites);
   return launchResult;
 }
 
@@ -56,13 +48,9 @@ bool FakeCreateWindow(const char* title, int width, int height, int depth, int r
 
 class SettingsStep : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Reset();
-    previousHandler = SetMessageBoxHandler(RecordBox);
-  }
-  void TearDown() override { SetMessageBoxHandler(previousHandler); }
+  void SetUp() override { Reset(); }
 
-  static void Reset() {
+  void Reset() {
     boxes.clear();
     launches = 0;
     launchedPath.clear();
@@ -83,7 +71,8 @@ class SettingsStep : public ::testing::Test {
   }
 
   TempFolder folder;
-  MessageBoxHandler previousHandler = nullptr;
+  MessageRecorder messages;
+  std::vector<MessageRecorder::Box>& boxes = messages.boxes;
 };
 
 struct Expected {
@@ -151,7 +140,7 @@ TEST_F(SettingsStep, FileContentsGiveTheWindowMode) {
   for (const Case& c : cases) {
     const std::string label = std::string(c.label) + " (" + std::to_string(c.bytes.size()) + " bytes)";
     Reset();
-    WriteBytes(kSettingsFileName, c.bytes);
+    WriteFile(kSettingsFileName, c.bytes);
     EXPECT_TRUE(Run()) << label;
     ExpectWindow(c.expected, label);
     EXPECT_EQ(launches, 0) << label << ": an existing file is never questioned";
@@ -209,7 +198,7 @@ TEST_F(SettingsStep, FailedWaitEndsTheStepWithoutAWindow) {
 }
 
 TEST_F(SettingsStep, FailedWindowIsReportedAndTheChosenSizeStored) {
-  WriteBytes(kSettingsFileName, File(1, 1, 1, 3));
+  WriteFile(kSettingsFileName, File(1, 1, 1, 3));
   windowSucceeds = false;
   EXPECT_FALSE(Run());
   ASSERT_EQ(boxes.size(), 1u);
@@ -221,7 +210,7 @@ TEST_F(SettingsStep, FailedWindowIsReportedAndTheChosenSizeStored) {
 }
 
 TEST_F(SettingsStep, ScreenSizeFollowsTheModeTheDisplayGave) {
-  WriteBytes(kSettingsFileName, File(1, 5, 1, 3));
+  WriteFile(kSettingsFileName, File(1, 5, 1, 3));
   displayGives = std::make_pair(1024, 768);
   EXPECT_TRUE(Run());
   EXPECT_EQ(windowCalls.at(0).width, 1600);

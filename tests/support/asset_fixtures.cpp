@@ -228,43 +228,4 @@ BmpPicture SixColourPicture() {
   return picture;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
-ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
-  std::random_device random;
-  folder_ = std::filesystem::temp_directory_path() /
-            ("quorvex-assets-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-  std::filesystem::create_directories(folder_);
-  std::filesystem::current_path(folder_);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
-namespace {
-std::vector<MessageRecorder::Box> recordedBoxes;
-MessageBoxHandler displacedHandler = nullptr;
-void RecordBox(const char* text, const char* caption, MessageIcon icon) {
-  recordedBoxes.push_back({text, caption, icon == MessageIcon::Error});
-}
-}  // namespace
-
-MessageRecorder::MessageRecorder() : boxes(recordedBoxes) {
-  recordedBoxes.clear();
-  displacedHandler = SetMessageBoxHandler(RecordBox);
-}
-
-MessageRecorder::~MessageRecorder() { SetMessageBoxHandler(displacedHandler); }
-
-std::vector<std::string> MessageRecorder::Texts() const {
-  std::vector<std::string> texts;
-  for (const Box& box : recordedBoxes) texts.push_back(box.text);
-  return texts;
-}

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/message_recorder.h"
+#include "tests/support/temp_folder.h"
+
 // An MS3D file in the subset the game reads.
 struct Ms3dFixture {
   struct Vertex {
@@ -69,29 +72,3 @@ std::vector<uint8_t> WriteBmp(const BmpPicture& picture, const BmpFormat& format
 // depth can hold it exactly; odd width, so rows need padding.
 BmpPicture SixColourPicture();
 
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-
-// A fresh folder that is the current directory for the object's lifetime.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
-
-// Records every message box while it lives, instead of showing it.
-struct MessageRecorder {
-  struct Box {
-    std::string text, caption;
-    bool error;
-  };
-  MessageRecorder();
-  ~MessageRecorder();
-  std::vector<Box>& boxes;
-  std::vector<std::string> Texts() const;
-};

@@ -1,23 +1,11 @@
 #include "tests/support/fresh_game.h"
 
-#include <algorithm>
-
 #include "game/menus/high_scores.h"
 #include "game/shell/state/game_state.h"
 #include "game/menus/starting_values.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/pinsetter.h"
 #include "game/sim/random_draw.h"
-#include "game/sim/sound_cue.h"
-
-namespace {
-
-std::vector<std::string> recordedCues;
-CueSink previousSink = nullptr;
-
-void RecordCue(const char* file) { recordedCues.emplace_back(file); }
-
-}  // namespace
 
 void ResetToFreshGame(uint32_t seed) {
   // A finished game saves its table when the initials end; never into the
@@ -34,17 +22,18 @@ void ResetToFreshGame(uint32_t seed) {
   GenerateLaneOil();
 }
 
-CueRecorder::CueRecorder() {
-  recordedCues.clear();
-  previousSink = SetCueSink(RecordCue);
+void StageBallInPlay(float x, float y, float speed) {
+  game.screenMode = InGame;
+  game.ballHoldState = 2;
+  game.throwStage = 4;
+  game.approachActive = 1;
+  game.approachProgress = 1;
+  game.stepIndex = 5;
+  game.ballX = x;
+  game.ballY = y;
+  game.ballHeight = kHandHeight;
+  game.ballSpeed = speed;
+  game.ballSideSpeed = 0;
+  game.ballVertSpeed = 0;
+  game.hookAccel = 0;
 }
-
-CueRecorder::~CueRecorder() { SetCueSink(previousSink); }
-
-const std::vector<std::string>& CueRecorder::cues() const { return recordedCues; }
-
-int CueRecorder::Count(const std::string& file) const {
-  return static_cast<int>(std::count(recordedCues.begin(), recordedCues.end(), file));
-}
-
-void CueRecorder::Clear() { recordedCues.clear(); }

@@ -1,25 +1,15 @@
-// Test helpers for the tick-side code: a game state as the program has it just
-// before its first tick, and a recorder of sound cues.
+// A game state as the program has it just before its first tick.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-// game = GameState{}, the renderer set-up's starting values written by hand
-// (it needs GL itself), the random generator seeded with `seed`, the first
-// SetUpNextBall and the lane oil: the title menu, ready for the first tick.
+// game = GameState{}, then what the renderer set-up and start-up do on the
+// tick side (the set-up itself needs GL): the random generator seeded with
+// `seed`, the starting values, the first SetUpNextBall and the lane oil. The
+// title menu, ready for the first tick.
 void ResetToFreshGame(uint32_t seed = 1);
 
-// Records every cue played while it lives; restores the previous sink after.
-class CueRecorder {
- public:
-  CueRecorder();
-  ~CueRecorder();
-  CueRecorder(const CueRecorder&) = delete;
-  CueRecorder& operator=(const CueRecorder&) = delete;
-
-  const std::vector<std::string>& cues() const;
-  int Count(const std::string& file) const;
-  void Clear();
-};
+// A ball in play as the release leaves it: the game screen, the ball let go
+// and the walk done, at (x, y) and the hand's height, moving down the lane at
+// `speed` with no sideways speed and no hook.
+void StageBallInPlay(float x, float y, float speed);

@@ -1,8 +1,10 @@
-// A fresh folder that is the current directory for the life of the object:
-// the game opens its files by bare name.
+// The tests' one scratch folder: a fresh folder that is the current directory
+// for the life of the object (the game opens its files by bare name), removed
+// afterwards with everything in it, read-only parts included.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,7 @@ class TempFolder {
   std::string previous_;
 };
 
-void WriteBytes(const char* path, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> ReadBytes(const char* path);
+// Writes the bytes, making the file's folders first.
+void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// The whole file; empty when it cannot be read.
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path);

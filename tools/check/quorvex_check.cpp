@@ -15,6 +15,7 @@
 #include "game/assets/textures.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
+#include "game/sim/sound_cue.h"
 
 namespace {
 
@@ -157,10 +158,8 @@ const char* CheckMagic(const char* path, std::initializer_list<const char*> magi
 
 void CheckSounds(Report& report) {
   std::printf("Sounds:\n");
-  for (const char* path :
-       {"data/sounds/strike.wav", "data/sounds/ballreturn.wav", "data/sounds/step.wav",
-        "data/sounds/hittrigger.wav", "data/sounds/rolling.wav", "data/sounds/gutter.wav",
-        "data/sounds/pinsweeperback.wav", "data/sounds/pinsweeperout.wav"}) {
+  for (int cue = 0; cue < kCueCount; ++cue) {
+    const char* path = CueFileName(static_cast<Cue>(cue));
     const char* problem = CheckMagic(path, {"RIFF"}, 4);
     if (!problem) {
       std::FILE* file = std::fopen(path, "rb");

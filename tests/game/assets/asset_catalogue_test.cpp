@@ -68,7 +68,7 @@ class CatalogueTest : public ::testing::Test {
     EXPECT_EQ(slot->materials[0].texture, 0u);
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   std::vector<std::string> loads, probes;
 };
 

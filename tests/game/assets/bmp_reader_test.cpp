@@ -177,7 +177,7 @@ TEST(BmpReader, RefusesDamagedFilesWithTheirReason) {
 }
 
 TEST(BmpReader, LoadBitmapImageShowsTheExactMessages) {
-  ScratchFolder folder;
+  TempFolder folder;
   MessageRecorder messages;
   for (const Refusal& c : Refusals()) {
     WriteFile("broken.bmp", c.bytes);
@@ -189,7 +189,7 @@ TEST(BmpReader, LoadBitmapImageShowsTheExactMessages) {
                                           : "Image file conversion error.")
         << c.name;
     EXPECT_EQ(messages.boxes[0].caption, "Error");
-    EXPECT_TRUE(messages.boxes[0].error);
+    EXPECT_TRUE(messages.boxes[0].error());
   }
 
   messages.boxes.clear();

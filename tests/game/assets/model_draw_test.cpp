@@ -150,7 +150,7 @@ TEST_F(DrawTest, BlendingVariantsBlendByLitAlphaAndLeaveBlendingOff) {
 }
 
 TEST_F(DrawTest, TexturingComesBackAsItWasForEveryVariantAndPath) {
-  ScratchFolder folder;
+  TempFolder folder;
   WriteFile("data/six.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
   Ms3dFixture fixture = HalfWithoutMaterial();
   fixture.materials[0].texture = "six.bmp";
@@ -205,7 +205,7 @@ TEST_F(DrawTest, EmptyModelDrawsNothingAndChangesOnlyBlending) {
 // A lit, textured scene with a mesh that inherits: both paths must agree on
 // the picture and on the state they leave behind.
 TEST_F(DrawTest, CompiledPathDrawsWhatTheLiteralWalkDraws) {
-  ScratchFolder folder;
+  TempFolder folder;
   WriteFile("data/six.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
   Ms3dFixture fixture;
   fixture.AddSquare(0.1f, 0.1f, 0.6f, 0.9f, 0);

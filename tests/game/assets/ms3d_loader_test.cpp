@@ -183,7 +183,7 @@ TEST(Ms3dLoader, RefusesDamagedFilesAndStaysEmpty) {
 }
 
 TEST(Ms3dLoader, MissingFileIsNotCreated) {
-  ScratchFolder folder;
+  TempFolder folder;
   Ms3dModel model;
   EXPECT_FALSE(model.Load("data/Nothing.ms3d", nullptr));
   EXPECT_FALSE(std::filesystem::exists("data/Nothing.ms3d"));
@@ -198,7 +198,7 @@ TEST(Ms3dLoader, MissingFileIsNotCreated) {
 }
 
 TEST(Ms3dLoader, LoadReadsTheFileAndEmptyNamesTouchNoFile) {
-  ScratchFolder folder;
+  TempFolder folder;
   Ms3dFixture fixture = Square();
   fixture.materials[0].texture = "";
   WriteFile("data/Square.ms3d", fixture.Bytes());

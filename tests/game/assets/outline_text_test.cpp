@@ -14,6 +14,7 @@
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "platform/headless/headless_gl.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -234,9 +235,8 @@ TEST_F(OutlineTextTest, TextRastersInsideItsSpan) {
 class OutlineFontFallbackTest : public OutlineTextTest {};
 
 TEST_F(OutlineFontFallbackTest, MissingNotAFontAndTruncatedFilesFallBack) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("qv_font_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  TempFolder scratch;
+  const std::filesystem::path folder = scratch.path();
   const std::string garbage = (folder / "garbage.ttf").string();
   std::ofstream(garbage, std::ios::binary) << "this is not a TrueType file at all";
   const std::string truncated = (folder / "truncated.ttf").string();
@@ -254,7 +254,6 @@ TEST_F(OutlineFontFallbackTest, MissingNotAFontAndTruncatedFilesFallBack) {
     auto polygons = Feedback([] { PrintOutlineText(1, 1, 128, 100, 20, 0, "Quorvex"); });
     EXPECT_FALSE(polygons.empty()) << file;
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(OutlineFontFallbackTest, NoFaceAnywhereDrawsNoText) {

@@ -11,7 +11,7 @@ namespace {
 BmpFormat Plain24() { return BmpFormat{}; }
 
 TEST(Textures, ModelTextureUploadsOddWidthsUnskewedBottomRowFirst) {
-  ScratchFolder folder;
+  TempFolder folder;
   HeadlessGl gl(8, 8);
   ASSERT_TRUE(gl.ok());
   const BmpPicture picture = SixColourPicture();  // rows of 15 bytes
@@ -39,7 +39,7 @@ TEST(Textures, ModelTextureUploadsOddWidthsUnskewedBottomRowFirst) {
 }
 
 TEST(Textures, MissingOrEscapingNamesGiveZeroSilently) {
-  ScratchFolder folder;
+  TempFolder folder;
   HeadlessGl gl(8, 8);
   MessageRecorder messages;
   WriteFile("outside.bmp", WriteBmp(SixColourPicture(), Plain24()));
@@ -61,7 +61,7 @@ TEST(Textures, MissingOrEscapingNamesGiveZeroSilently) {
 }
 
 TEST(Textures, TextTexturesLoadWhatIsThereAndFailOnlyWithNone) {
-  ScratchFolder folder;
+  TempFolder folder;
   HeadlessGl gl(8, 8);
   EXPECT_EQ(LoadTextTextures(), 0);
   for (uint32_t name : textTextures) EXPECT_EQ(name, 0u);

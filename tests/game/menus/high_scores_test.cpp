@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/menu_tick.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ class HighScoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetMenuState();
-    folder = fs::temp_directory_path() /
-             ("qv_scores_" + std::to_string(getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     fileName = (folder / "highscores.dat").string();
     highScoreFileName = fileName.c_str();
-  }
-  void TearDown() override {
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
   }
 
   void WriteFile(const Bytes& bytes) const {
@@ -61,7 +53,8 @@ class HighScoresTest : public ::testing::Test {
     HandleInitialsEntry();
   }
 
-  fs::path folder;
+  TempFolder scratch;
+  fs::path folder = scratch.path();
   std::string fileName;
 };
 

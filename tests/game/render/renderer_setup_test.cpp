@@ -9,27 +9,24 @@
 #include "game/sim/sound_cue.h"
 #include "platform/headless/headless_gl.h"
 #include "tests/support/asset_fixtures.h"
+#include "tests/support/cue_recorder.h"
 
 namespace {
 
-std::vector<std::string> cues;
-void RecordCue(const char* name) { cues.push_back(name); }
 
 TEST(RendererSetUp, FailsFirstWithoutTextTextures) {
-  ScratchFolder folder;
+  TempFolder folder;
   HeadlessGl gl(8, 8);
   game.screenMode = InGame;
-  cues.clear();
-  CueSink previous = SetCueSink(RecordCue);
+  CueRecorder recorder;
   EXPECT_FALSE(SetUpRenderer());
-  SetCueSink(previous);
   EXPECT_EQ(game.screenMode, InGame);  // nothing else was done
-  EXPECT_TRUE(cues.empty());
+  EXPECT_TRUE(recorder.cues().empty());
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
 }
 
 TEST(RendererSetUp, SetsStartingValuesTexturesAndGlState) {
-  ScratchFolder folder;
+  TempFolder folder;
   HeadlessGl gl(8, 8);
   WriteFile("data/font1.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
   WriteFile("data/lane.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
@@ -49,10 +46,12 @@ TEST(RendererSetUp, SetsStartingValuesTexturesAndGlState) {
   game.backdropScroll = 0;
   game.leftButtonClicked = 1;
   game.soundEnabled = 1;
-  cues.clear();
-  CueSink previous = SetCueSink(RecordCue);
-  ASSERT_TRUE(SetUpRenderer());
-  SetCueSink(previous);
+  std::vector<std::string> cues;
+  {
+    CueRecorder recorder;
+    ASSERT_TRUE(SetUpRenderer());
+    cues = recorder.cues();
+  }
 
   EXPECT_EQ(game.screenMode, TitleMenu);
   EXPECT_EQ(game.cursorX, 512);

@@ -8,6 +8,7 @@
 #include "game/sim/approach.h"
 #include "game/sim/ball_motion.h"
 #include "game/sim/lane_oil.h"
+#include "tests/support/cue_recorder.h"
 #include "tests/support/fresh_game.h"
 
 namespace {

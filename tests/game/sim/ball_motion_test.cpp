@@ -6,6 +6,7 @@
 #include "game/shell/state/game_state.h"
 #include "game/sim/ball_motion.h"
 #include "game/sim/lane_oil.h"
+#include "tests/support/cue_recorder.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
@@ -19,21 +20,7 @@ class BallMotionTest : public ::testing::Test {
   void SetUp() override { ResetToFreshGame(7); }
 
   // A ball just let go at the foul line: full speed, hand height, no hook.
-  void ReleaseAt(float x, float y, float speed) {
-    game.screenMode = InGame;
-    game.ballHoldState = 2;
-    game.throwStage = 4;
-    game.approachActive = 1;
-    game.approachProgress = 1;
-    game.stepIndex = 5;
-    game.ballX = x;
-    game.ballY = y;
-    game.ballHeight = 18;
-    game.ballSpeed = speed;
-    game.ballSideSpeed = 0;
-    game.ballVertSpeed = 0;
-    game.hookAccel = 0;
-  }
+  void ReleaseAt(float x, float y, float speed) { StageBallInPlay(x, y, speed); }
 
   // Ticks of AdvanceBall until `done` holds (at most `limit`).
   template <typename Done>

@@ -96,10 +96,7 @@ class FollowCameraTest : public GameTickStepsTest {
  protected:
   void SetUp() override {
     GameTickStepsTest::SetUp();
-    game.screenMode = InGame;
-    game.approachActive = 1;
-    game.throwStage = 4;
-    game.ballHoldState = 2;
+    StageBallInPlay(0, game.ballY, 0);
     game.cameraSpeed = 0.29f;
     game.approachProgress = 0.5f;
     game.timeScale = 0.5f;

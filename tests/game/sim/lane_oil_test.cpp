@@ -17,7 +17,7 @@ class LaneOilTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetToFreshGame(3);
-    game.approachActive = 1;
+    StageBallInPlay(0, kStanceBackY, 0);
   }
 
   void PutBall(float x, float y) {

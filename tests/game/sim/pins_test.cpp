@@ -9,7 +9,7 @@
 
 #include "game/shell/state/game_state.h"
 #include "game/sim/random_draw.h"
-#include "tests/support/cue_log.h"
+#include "tests/support/cue_recorder.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(BallContact, PinOutOfPlayIsNotTouched) {
 }
 
 TEST(BallContact, FirstContactPlaysStrikeOnce) {
-  CueLog cues;
+  CueRecorder cues;
   DeckWith({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   BallAt(0, 5);
   CollideBallWithPins();
@@ -154,7 +154,7 @@ TEST(BallContact, FirstContactPlaysStrikeOnce) {
   EXPECT_GT(game.pinsKnocked, knocked);
   EXPECT_LE(game.pinsKnocked, 10);
   EXPECT_EQ(cues.Count("data/sounds/strike.wav"), 1);
-  EXPECT_EQ(cues.all().size(), 1u);
+  EXPECT_EQ(cues.cues().size(), 1u);
 }
 
 // ---- Falling and landing ------------------------------------------------

@@ -13,7 +13,7 @@
 #include "game/shell/state/game_state.h"
 #include "game/sim/pins.h"
 #include "game/sim/random_draw.h"
-#include "tests/support/cue_log.h"
+#include "tests/support/cue_recorder.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ class PinsetterCycle : public ::testing::TestWithParam<float> {
 };
 
 TEST_P(PinsetterCycle, FirstBallLeavingThreeLiftsThemAndSweepsTheRest) {
-  CueLog cues;
+  CueRecorder cues;
   NewFrame();
   BallKnocked({0, 1, 2, 3, 4, 5, 6});
   Cycle c = RunCycle(ts());
@@ -147,7 +147,7 @@ TEST_P(PinsetterCycle, FirstBallLeavingThreeLiftsThemAndSweepsTheRest) {
   EXPECT_EQ(game.frameIndex, 0);
   EXPECT_EQ(game.pinsKnocked, 7);
   ExpectMachineAtRest();
-  EXPECT_EQ(cues.all(), (std::vector<std::string>{"data/sounds/pinsweeperback.wav",
+  EXPECT_EQ(cues.cues(), (std::vector<std::string>{"data/sounds/pinsweeperback.wav",
                                                   "data/sounds/pinsweeperout.wav"}));
 
   // The next ball faces the three, upright on their spots.
@@ -369,7 +369,7 @@ struct SetUpCase {
 class NextBallSetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(NextBallSetUp, ResetsEveryPerBallValue) {
-  CueLog cues;
+  CueRecorder cues;
   NewFrame();
   game.screenMode = GetParam().screen;
   Scramble();
@@ -427,7 +427,7 @@ TEST_P(NextBallSetUp, ResetsEveryPerBallValue) {
     EXPECT_EQ(game.pins[i].tilt, 0);
   }
   EXPECT_EQ(cues.Count("data/sounds/ballreturn.wav"), GetParam().ballReturnCues);
-  EXPECT_EQ(cues.all().size(), static_cast<size_t>(GetParam().ballReturnCues));
+  EXPECT_EQ(cues.cues().size(), static_cast<size_t>(GetParam().ballReturnCues));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NextBallSetUp,

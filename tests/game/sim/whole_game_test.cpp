@@ -15,6 +15,7 @@
 #include "game/shell/state/game_state.h"
 #include "tests/game/sim/game_driver.h"
 #include "tests/support/reference_scorer.h"
+#include "tests/support/cue_recorder.h"
 #include "tests/support/fresh_game.h"
 
 namespace {

@@ -109,7 +109,7 @@ TEST(HeadlessGl, WritesAPngTopRowFirst) {
   ASSERT_TRUE(gl.ok());
   DrawTwoBands(6);
   ASSERT_TRUE(gl.WritePng("shot.png"));
-  const std::optional<Png> png = ReadStoredPng(ReadBytes("shot.png"));
+  const std::optional<Png> png = ReadStoredPng(ReadFile("shot.png"));
   ASSERT_TRUE(png.has_value());
   EXPECT_EQ(png->width, 6u);
   EXPECT_EQ(png->height, 4u);
@@ -125,7 +125,7 @@ TEST(PngWriter, LargeImageSpansSeveralStoredBlocks) {
   std::vector<uint8_t> rgb(size_t(width) * height * 3);
   for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(i * 31);
   ASSERT_TRUE(WritePngFile("big.png", rgb.data(), width, height));
-  const std::optional<Png> png = ReadStoredPng(ReadBytes("big.png"));
+  const std::optional<Png> png = ReadStoredPng(ReadFile("big.png"));
   ASSERT_TRUE(png.has_value());
   EXPECT_EQ(png->rgb, rgb);
 }

@@ -50,12 +50,12 @@ class CuePlayer : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
-    WriteBytes("native.wav", Wav(44100, 2, 16, 4410));
-    WriteBytes("small.wav", Wav(11025, 1, 8, 11025));
+    WriteFile("native.wav", Wav(44100, 2, 16, 4410));
+    WriteFile("small.wav", Wav(11025, 1, 8, 11025));
     std::vector<uint8_t> cut = Wav(22050, 1, 16, 2000);
     cut.resize(30);  // the header breaks off
-    WriteBytes("cut.wav", cut);
-    WriteBytes("noise.wav", std::vector<uint8_t>(300, 0xA5));
+    WriteFile("cut.wav", cut);
+    WriteFile("noise.wav", std::vector<uint8_t>(300, 0xA5));
     const char* names[] = {"native.wav", "small.wav", "cut.wav", "noise.wav", "missing.wav"};
     ASSERT_TRUE(OpenCuePlayer(names, 5));
   }

@@ -18,16 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kData = QUORVEX_DATA_DIR;
-
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
@@ -55,7 +52,7 @@ struct Ms3d {
 
 Ms3d ReadMs3d(const fs::path& path) {
   Ms3d m;
-  std::vector<uint8_t> b = ReadAll(path);
+  std::vector<uint8_t> b = ReadFile(path);
   size_t at = 14;
   auto need = [&](size_t n) { return at + n <= b.size(); };
   if (b.size() < 16 || std::memcmp(b.data(), "MS3D000000", 10) != 0 || U32(b, 10) != 4) return m;
@@ -178,7 +175,7 @@ bool PowerOfTwo(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 // Empty when the picture is one the game's texture path takes as it is: a
 // 24-bit bottom-up BMP with the 40-byte header and power-of-two sides.
 std::string BmpProblem(const fs::path& path) {
-  std::vector<uint8_t> b = ReadAll(path);
+  std::vector<uint8_t> b = ReadFile(path);
   if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return "not a BMP";
   if (U32(b, 14) != 40) return "info header is not 40 bytes";
   int32_t w = static_cast<int32_t>(U32(b, 18)), h = static_cast<int32_t>(U32(b, 22));
@@ -300,7 +297,7 @@ TEST(GeneratedData, SoundsArePcmCues) {
                           {"rolling.wav", 2.5, 6},        {"gutter.wav", 1, 4},
                           {"pinsweeperback.wav", 0.5, 2}, {"pinsweeperout.wav", 0.5, 2}};
   for (const Expect& e : table) {
-    std::vector<uint8_t> b = ReadAll(fs::path(kData) / "sounds" / e.file);
+    std::vector<uint8_t> b = ReadFile(fs::path(kData) / "sounds" / e.file);
     ASSERT_GE(b.size(), 44u) << e.file;
     EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0) << e.file;
     EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0) << e.file;
@@ -322,8 +319,8 @@ TEST(GeneratedData, SoundsArePcmCues) {
 }
 
 TEST(GeneratedData, TwoRunsWriteTheSameBytes) {
-  fs::path base = fs::temp_directory_path() / ("assetgen-twice-" + std::to_string(::getpid()));
-  fs::remove_all(base);
+  TempFolder scratch;
+  const fs::path base = scratch.path();
   const fs::path one = base / "one", two = base / "two";
   for (const fs::path& dir : {one, two}) {
     std::string command = std::string("\"") + ASSETGEN_PATH + "\" \"" + dir.string() + "\"";
@@ -338,8 +335,7 @@ TEST(GeneratedData, TwoRunsWriteTheSameBytes) {
     if (e.is_regular_file()) ++countTwo;
   EXPECT_EQ(files.size(), countTwo);
   EXPECT_GT(files.size(), 100u);
-  for (const fs::path& f : files) EXPECT_TRUE(ReadAll(one / f) == ReadAll(two / f)) << f;
-  fs::remove_all(base);
+  for (const fs::path& f : files) EXPECT_TRUE(ReadFile(one / f) == ReadFile(two / f)) << f;
 }
 
 // The game's own start-up check over the build folder finds every file usable.

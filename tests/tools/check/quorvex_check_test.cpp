@@ -121,7 +121,7 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
        "  missing  data/sounds/gutter.wav: stays silent"},
   };
   for (const Case& c : cases) {
-    ScratchFolder folder;
+    TempFolder folder;
     WriteGoodFolder();
     c.damage();
     const CheckRun run = RunCheck();
@@ -131,7 +131,7 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
 }
 
 TEST(QuorvexCheck, ReportsEveryModelLoadWithItsCounts) {
-  ScratchFolder folder;
+  TempFolder folder;
   WriteGoodFolder();
   const CheckRun run = RunCheck();
   EXPECT_NE(run.output.find("\n  ok       data/Pin.ms3d [pinModels[2], texture neonpin1.bmp]: 1 meshes, "
