@@ -1,6 +1,8 @@
 #include "game/assets/asset_catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "game/shell/state/game_state.h"
 
@@ -10,148 +12,153 @@ namespace {
 
 constexpr int kMaxBalls = 36;
 
-// Every slot in load-list order, array members in index order at their place.
-template <typename F>
-void ForEachSlotInLoadOrder(F&& visit) {
-  AssetCatalogue& a = assets;
-  for (auto* slot : {&a.ballBackdropModel, &a.titleBackdropModel, &a.optionsBackdropModel,
-                     &a.highScoreBackdropModel})
-    visit(*slot);
-  for (auto& slot : a.pinModels) visit(slot);
-  for (auto* slot : {&a.cursorPinModel, &a.pinPickerModel, &a.pinPickerOpenModel,
-                     &a.pinPickerCaseModel, &a.sweeperModel, &a.sweeperBannerModel,
-                     &a.pinShadowModel, &a.handModel, &a.handReleasedModel, &a.forearmModel,
-                     &a.upperArmModel})
-    visit(*slot);
-  for (auto& slot : a.ballModels) visit(slot);
-  for (auto* slot : {&a.gutterShadowModel, &a.ballShineModel, &a.ballShadowModel,
-                     &a.aimArrowModel, &a.aimArrowHeadModel, &a.arrowBaseModel, &a.arrowMidModel,
-                     &a.arrowHeadModel, &a.powerBaseModel, &a.powerSidesModel, &a.powerMeterModel})
-    visit(*slot);
-  for (int k = 9; k >= 0; --k) visit(a.oilModels[k]);
-  for (auto* slot : {&a.laneModel, &a.ceilingModel, &a.rightWallModel, &a.leftWallModel,
-                     &a.monitorScreenModel})
-    visit(*slot);
-  for (auto& slot : a.monitorNumberModels) visit(slot);
-  visit(a.ballReturnModel);
-  visit(a.ballReturnShaderModel);
-}
+std::unique_ptr<Model>* FirstSlot(std::unique_ptr<Model>& slot) { return &slot; }
+template <size_t n>
+std::unique_ptr<Model>* FirstSlot(std::unique_ptr<Model> (&slots)[n]) { return slots; }
 
-struct Single {
-  std::unique_ptr<Model> AssetCatalogue::*slot;
-  const char* slotName;
-  const char* fileName;
-  const char* textureOverride;
+template <typename T>
+constexpr int SlotCount() { return std::is_array_v<T> ? static_cast<int>(std::extent_v<T>) : 1; }
+
+#define QV_SLOT(name)                                                \
+  #name, [](AssetCatalogue& a) { return FirstSlot(a.name); },        \
+      SlotCount<decltype(AssetCatalogue::name)>()
+
+const char* const kPinTextures[4] = {"woodgrainpin.bmp", nullptr, "neonpin1.bmp", "neonpin2.bmp"};
+
+}  // namespace
+
+// slot, file, texture override (for all, or per slot), walked last first,
+// ball probe, texture pass.
+const CatalogueRow kCatalogue[] = {
+    {QV_SLOT(ballBackdropModel), "data/PickBall.ms3d", nullptr, nullptr, false, false, 17},
+    {QV_SLOT(titleBackdropModel), "data/PickBall.ms3d", "picktitle.bmp", nullptr, false, false, 18},
+    {QV_SLOT(optionsBackdropModel), "data/PickBall.ms3d", "options.bmp", nullptr, false, false, 19},
+    {QV_SLOT(highScoreBackdropModel), "data/PickBall.ms3d", "HighScores.bmp", nullptr, false, false, 20},
+    {QV_SLOT(pinModels), "data/Pin.ms3d", nullptr, kPinTextures, false, false, 21},
+    {QV_SLOT(cursorPinModel), "data/MousePin.ms3d", nullptr, nullptr, false, false, 22},
+    {QV_SLOT(pinPickerModel), "data/PinPicker.ms3d", nullptr, nullptr, false, false, 23},
+    {QV_SLOT(pinPickerOpenModel), "data/PinPicker_Open.ms3d", nullptr, nullptr, false, false, 24},
+    {QV_SLOT(pinPickerCaseModel), "data/PinPickerCase.ms3d", nullptr, nullptr, false, false, 25},
+    {QV_SLOT(sweeperModel), "data/Sweeper.ms3d", nullptr, nullptr, false, false, 26},
+    {QV_SLOT(sweeperBannerModel), "data/Sweeper_banner.ms3d", nullptr, nullptr, false, false, 27},
+    {QV_SLOT(pinShadowModel), "data/PinShadow.ms3d", nullptr, nullptr, false, false, 28},
+    {QV_SLOT(handModel), "data/HandInBall_hand.ms3d", nullptr, nullptr, false, false, 9},
+    {QV_SLOT(handReleasedModel), "data/HandInBall_hand_done.ms3d", nullptr, nullptr, false, false, 10},
+    {QV_SLOT(forearmModel), "data/HandInBall_forearm.ms3d", nullptr, nullptr, false, false, 12},
+    {QV_SLOT(upperArmModel), "data/HandInBall_uparm.ms3d", nullptr, nullptr, false, false, 11},
+    {QV_SLOT(ballModels), "data/Ball.ms3d", "ball%04d.bmp", nullptr, false, true, 13},
+    {QV_SLOT(gutterShadowModel), "data/GutterShadow.ms3d", nullptr, nullptr, false, false, 14},
+    {QV_SLOT(ballShineModel), "data/BallShine.ms3d", nullptr, nullptr, false, false, 15},
+    {QV_SLOT(ballShadowModel), "data/BallShadow.ms3d", nullptr, nullptr, false, false, 16},
+    {QV_SLOT(aimArrowModel), "data/AimArrow.ms3d", nullptr, nullptr, false, false, 29},
+    {QV_SLOT(aimArrowHeadModel), "data/AimArrowHead.ms3d", nullptr, nullptr, false, false, 30},
+    {QV_SLOT(arrowBaseModel), "data/Arrow_Base.ms3d", nullptr, nullptr, false, false, 31},
+    {QV_SLOT(arrowMidModel), "data/Arrow_Mid.ms3d", nullptr, nullptr, false, false, 32},
+    {QV_SLOT(arrowHeadModel), "data/Arrow_Head.ms3d", nullptr, nullptr, false, false, 33},
+    {QV_SLOT(powerBaseModel), "data/Power_Base.ms3d", nullptr, nullptr, false, false, 34},
+    {QV_SLOT(powerSidesModel), "data/Power_Sides.ms3d", nullptr, nullptr, false, false, 35},
+    {QV_SLOT(powerMeterModel), "data/Power_Meter.ms3d", nullptr, nullptr, false, false, 36},
+    {QV_SLOT(oilModels), "data/Oil%d.ms3d", nullptr, nullptr, true, false, 37},
+    {QV_SLOT(laneModel), "data/Lane.ms3d", nullptr, nullptr, false, false, 1},
+    {QV_SLOT(ceilingModel), "data/Ceiling.ms3d", nullptr, nullptr, false, false, 2},
+    {QV_SLOT(rightWallModel), "data/RightWall.ms3d", nullptr, nullptr, false, false, 3},
+    {QV_SLOT(leftWallModel), "data/LeftWall.ms3d", nullptr, nullptr, false, false, 4},
+    {QV_SLOT(monitorScreenModel), "data/Monitor_screen.ms3d", nullptr, nullptr, false, false, 5},
+    {QV_SLOT(monitorNumberModels), "data/MonitorNumber0.ms3d", "number%02d.bmp", nullptr, false,
+     false, 6},
+    {QV_SLOT(ballReturnModel), "data/BallReturn.ms3d", nullptr, nullptr, false, false, 7},
+    {QV_SLOT(ballReturnShaderModel), "data/BallReturnShader.ms3d", nullptr, nullptr, false, false, 8},
 };
+const int kCatalogueRowCount = static_cast<int>(std::size(kCatalogue));
 
-bool Visit(const CatalogueVisitor& visitor, std::unique_ptr<Model>& slot, const char* slotName,
-           int index, const char* fileName, const char* textureOverride) {
-  return visitor.load({slot.get(), fileName, textureOverride, slotName, index});
+#undef QV_SLOT
+
+namespace {
+
+std::string Formatted(const char* pattern, int index) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, index);
+  return text;
 }
 
-bool VisitSingles(const CatalogueVisitor& visitor, std::initializer_list<Single> singles) {
-  for (const Single& s : singles)
-    if (!Visit(visitor, assets.*s.slot, s.slotName, -1, s.fileName, s.textureOverride))
-      return false;
-  return true;
+// The row's slot indices in its walking order.
+template <typename F>
+void ForEachIndex(const CatalogueRow& row, F&& visit) {
+  for (int i = 0; i < row.count; ++i) {
+    if (!visit(row.lastIndexFirst ? row.count - 1 - i : i)) return;
+  }
 }
 
-#define QV_SLOT(name, file) Single{&AssetCatalogue::name, #name, file, nullptr}
+bool Visit(const CatalogueVisitor& visitor, const CatalogueRow& row, int index) {
+  const std::string file = CatalogueModelFile(row, index);
+  const std::string texture = CatalogueTexture(row, index);
+  std::unique_ptr<Model>& slot = row.firstSlot(assets)[index];
+  return visitor.load({slot.get(), file.c_str(), texture.empty() ? nullptr : texture.c_str(),
+                       row.slotName, row.count > 1 ? index : -1});
+}
 
-bool ProbeBalls(const CatalogueVisitor& visitor) {
+// Balls load while their textures exist: data/ball0000.bmp, 0001, ... up to
+// the first gap, at most one per slot. Sets the ball count the carousel uses.
+bool ProbeBalls(const CatalogueVisitor& visitor, const CatalogueRow& row) {
   game.ballCount = 0;
-  for (int i = 0; i < kMaxBalls; ++i) {
-    char path[32], texture[32];
-    std::snprintf(path, sizeof path, "data/ball%04d.bmp", i);
-    std::FILE* file = std::fopen(path, "rb");
-    if (visitor.probed) visitor.probed(path, file != nullptr);
+  for (int i = 0; i < std::min(row.count, kMaxBalls); ++i) {
+    const std::string path = "data/" + CatalogueTexture(row, i);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (visitor.probed) visitor.probed(path.c_str(), file != nullptr);
     if (!file) break;
     std::fclose(file);
     ++game.ballCount;
-    std::snprintf(texture, sizeof texture, "ball%04d.bmp", i);
-    if (!Visit(visitor, assets.ballModels[i], "ballModels", i, "data/Ball.ms3d", texture))
-      return false;
+    if (!Visit(visitor, row, i)) return false;
   }
-  return true;
+  // Without a ball the carousel would divide by zero; start-up refuses instead.
+  game.ballAngleStep = game.ballCount > 0 ? 360.0f / static_cast<float>(game.ballCount) : 0.0f;
+  return game.ballCount > 0 || visitor.continueWithoutBalls;
 }
 
 }  // namespace
 
+std::string CatalogueModelFile(const CatalogueRow& row, int index) {
+  return Formatted(row.file, index);
+}
+
+std::string CatalogueTexture(const CatalogueRow& row, int index) {
+  if (row.textures) return row.textures[index] ? row.textures[index] : "";
+  return row.texture ? Formatted(row.texture, index) : "";
+}
+
+std::vector<std::string> CatalogueModelFiles() {
+  std::vector<std::string> files;
+  for (const CatalogueRow& row : kCatalogue) {
+    ForEachIndex(row, [&](int i) {
+      std::string file = CatalogueModelFile(row, i);
+      if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+      return true;
+    });
+  }
+  return files;
+}
+
 void ConstructModels() {
-  ForEachSlotInLoadOrder([](std::unique_ptr<Model>& slot) { slot = std::make_unique<Ms3dModel>(); });
+  for (const CatalogueRow& row : kCatalogue) {
+    ForEachIndex(row, [&](int i) {
+      row.firstSlot(assets)[i] = std::make_unique<Ms3dModel>();
+      return true;
+    });
+  }
 }
 
-bool WalkLoadList(const CatalogueVisitor& v) {
-  if (!VisitSingles(v, {QV_SLOT(ballBackdropModel, "data/PickBall.ms3d"),
-                        {&AssetCatalogue::titleBackdropModel, "titleBackdropModel",
-                         "data/PickBall.ms3d", "picktitle.bmp"},
-                        {&AssetCatalogue::optionsBackdropModel, "optionsBackdropModel",
-                         "data/PickBall.ms3d", "options.bmp"},
-                        {&AssetCatalogue::highScoreBackdropModel, "highScoreBackdropModel",
-                         "data/PickBall.ms3d", "HighScores.bmp"}}))
-    return false;
-
-  const char* const pinTextures[4] = {"woodgrainpin.bmp", nullptr, "neonpin1.bmp", "neonpin2.bmp"};
-  for (int i = 0; i < 4; ++i)
-    if (!Visit(v, assets.pinModels[i], "pinModels", i, "data/Pin.ms3d", pinTextures[i])) return false;
-
-  if (!VisitSingles(v, {QV_SLOT(cursorPinModel, "data/MousePin.ms3d"),
-                        QV_SLOT(pinPickerModel, "data/PinPicker.ms3d"),
-                        QV_SLOT(pinPickerOpenModel, "data/PinPicker_Open.ms3d"),
-                        QV_SLOT(pinPickerCaseModel, "data/PinPickerCase.ms3d"),
-                        QV_SLOT(sweeperModel, "data/Sweeper.ms3d"),
-                        QV_SLOT(sweeperBannerModel, "data/Sweeper_banner.ms3d"),
-                        QV_SLOT(pinShadowModel, "data/PinShadow.ms3d"),
-                        QV_SLOT(handModel, "data/HandInBall_hand.ms3d"),
-                        QV_SLOT(handReleasedModel, "data/HandInBall_hand_done.ms3d"),
-                        QV_SLOT(forearmModel, "data/HandInBall_forearm.ms3d"),
-                        QV_SLOT(upperArmModel, "data/HandInBall_uparm.ms3d")}))
-    return false;
-
-  if (!ProbeBalls(v)) return false;
-  // Without a ball the carousel would divide by zero; start-up refuses instead.
-  game.ballAngleStep = game.ballCount > 0 ? 360.0f / static_cast<float>(game.ballCount) : 0.0f;
-  if (game.ballCount == 0 && !v.continueWithoutBalls) return false;
-
-  if (!VisitSingles(v, {QV_SLOT(gutterShadowModel, "data/GutterShadow.ms3d"),
-                        QV_SLOT(ballShineModel, "data/BallShine.ms3d"),
-                        QV_SLOT(ballShadowModel, "data/BallShadow.ms3d"),
-                        QV_SLOT(aimArrowModel, "data/AimArrow.ms3d"),
-                        QV_SLOT(aimArrowHeadModel, "data/AimArrowHead.ms3d"),
-                        QV_SLOT(arrowBaseModel, "data/Arrow_Base.ms3d"),
-                        QV_SLOT(arrowMidModel, "data/Arrow_Mid.ms3d"),
-                        QV_SLOT(arrowHeadModel, "data/Arrow_Head.ms3d"),
-                        QV_SLOT(powerBaseModel, "data/Power_Base.ms3d"),
-                        QV_SLOT(powerSidesModel, "data/Power_Sides.ms3d"),
-                        QV_SLOT(powerMeterModel, "data/Power_Meter.ms3d")}))
-    return false;
-
-  for (int k = 9; k >= 0; --k) {
-    char file[32];
-    std::snprintf(file, sizeof file, "data/Oil%d.ms3d", k);
-    if (!Visit(v, assets.oilModels[k], "oilModels", k, file, nullptr)) return false;
+bool WalkLoadList(const CatalogueVisitor& visitor) {
+  for (const CatalogueRow& row : kCatalogue) {
+    if (row.ballProbe) {
+      if (!ProbeBalls(visitor, row)) return false;
+      continue;
+    }
+    bool ok = true;
+    ForEachIndex(row, [&](int i) { return ok = Visit(visitor, row, i); });
+    if (!ok) return false;
   }
-
-  if (!VisitSingles(v, {QV_SLOT(laneModel, "data/Lane.ms3d"),
-                        QV_SLOT(ceilingModel, "data/Ceiling.ms3d"),
-                        QV_SLOT(rightWallModel, "data/RightWall.ms3d"),
-                        QV_SLOT(leftWallModel, "data/LeftWall.ms3d"),
-                        QV_SLOT(monitorScreenModel, "data/Monitor_screen.ms3d")}))
-    return false;
-
-  for (int i = 0; i < 13; ++i) {
-    char texture[32];
-    std::snprintf(texture, sizeof texture, "number%02d.bmp", i);
-    if (!Visit(v, assets.monitorNumberModels[i], "monitorNumberModels", i,
-               "data/MonitorNumber0.ms3d", texture))
-      return false;
-  }
-
-  return VisitSingles(v, {QV_SLOT(ballReturnModel, "data/BallReturn.ms3d"),
-                          QV_SLOT(ballReturnShaderModel, "data/BallReturnShader.ms3d")});
+  return true;
 }
-
-#undef QV_SLOT
 
 bool LoadModels() {
   CatalogueVisitor visitor;
@@ -162,28 +169,16 @@ bool LoadModels() {
 }
 
 void LoadAllMaterialTextures() {
-  AssetCatalogue& a = assets;
-  auto give = [](std::unique_ptr<Model>& slot) {
-    if (slot) slot->LoadMaterialTextures();
-  };
-  for (auto* slot : {&a.laneModel, &a.ceilingModel, &a.rightWallModel, &a.leftWallModel,
-                     &a.monitorScreenModel})
-    give(*slot);
-  for (auto& slot : a.monitorNumberModels) give(slot);
-  for (auto* slot : {&a.ballReturnModel, &a.ballReturnShaderModel, &a.handModel,
-                     &a.handReleasedModel, &a.upperArmModel, &a.forearmModel})
-    give(*slot);
-  for (auto& slot : a.ballModels) give(slot);
-  for (auto* slot : {&a.gutterShadowModel, &a.ballShineModel, &a.ballShadowModel,
-                     &a.ballBackdropModel, &a.titleBackdropModel, &a.optionsBackdropModel,
-                     &a.highScoreBackdropModel})
-    give(*slot);
-  for (auto& slot : a.pinModels) give(slot);
-  for (auto* slot : {&a.cursorPinModel, &a.pinPickerModel, &a.pinPickerOpenModel,
-                     &a.pinPickerCaseModel, &a.sweeperModel, &a.sweeperBannerModel,
-                     &a.pinShadowModel, &a.aimArrowModel, &a.aimArrowHeadModel,
-                     &a.arrowBaseModel, &a.arrowMidModel, &a.arrowHeadModel, &a.powerBaseModel,
-                     &a.powerSidesModel, &a.powerMeterModel})
-    give(*slot);
-  for (int k = 9; k >= 0; --k) give(a.oilModels[k]);
+  std::vector<const CatalogueRow*> rows;
+  for (const CatalogueRow& row : kCatalogue) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow* a, const CatalogueRow* b) {
+    return a->texturePass < b->texturePass;
+  });
+  for (const CatalogueRow* row : rows) {
+    ForEachIndex(*row, [&](int i) {
+      std::unique_ptr<Model>& slot = row->firstSlot(assets)[i];
+      if (slot) slot->LoadMaterialTextures();
+      return true;
+    });
+  }
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/assets/model.h"
 
@@ -28,6 +30,35 @@ struct AssetCatalogue {
 
 extern AssetCatalogue assets;
 
+// One row of the catalogue: a slot or an array of slots, the model file each
+// loads and the texture each is given instead of its own.
+struct CatalogueRow {
+  const char* slotName;                                // "pinModels"
+  std::unique_ptr<Model>* (*firstSlot)(AssetCatalogue&);
+  int count;                                           // slots in the row
+  const char* file;                                    // a %d pattern takes the index
+  const char* texture;                                 // an override for every slot (%02d,
+                                                       // %04d take the index), or null
+  const char* const* textures;                         // or one per slot; null: its own
+  bool lastIndexFirst;                                 // walked from the last slot down
+  bool ballProbe;                                      // one slot per ball texture found
+  int texturePass;                                     // the set-up's texture order, 1 first
+};
+
+// The catalogue in start-up load order: the one list of every model file, its
+// slots and their texture overrides, walked by start-up, the renderer set-up,
+// quorvex-check and the tests.
+extern const CatalogueRow kCatalogue[];
+extern const int kCatalogueRowCount;
+
+// The model file of slot `index` of the row ("data/Oil3.ms3d"), and its
+// texture override or "" for none.
+std::string CatalogueModelFile(const CatalogueRow& row, int index);
+std::string CatalogueTexture(const CatalogueRow& row, int index);
+
+// Every model file the catalogue names, once each, in load order.
+std::vector<std::string> CatalogueModelFiles();
+
 // Start-up steps 4 and 5: construct all 96 objects, then load them in
 // catalogue order with the ball probe (sets game.ballCount/ballAngleStep).
 // False on the first failed load, or when no ball texture exists.
@@ -36,7 +67,6 @@ bool LoadModels();
 
 // The renderer set-up's texture pass over every slot, in its order.
 void LoadAllMaterialTextures();
-
 // One load of the start-up list: the slot's model, its file and override.
 struct CatalogueLoad {
   Model* model;

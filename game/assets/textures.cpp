@@ -11,10 +11,10 @@
 
 uint32_t textTextures[4] = {};
 
-namespace {
-
 const char* const kTextTextureFiles[4] = {"data/shadow.bmp", "data/font0.bmp", "data/font1.bmp",
                                           "data/font2.bmp"};
+
+namespace {
 
 // Our images are tightly packed; the GL's default unpack alignment of 4 would
 // skew every row whose length is not a multiple of 4 bytes.

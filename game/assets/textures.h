@@ -28,5 +28,8 @@ bool IsSafeTextureName(const char* name);
 // The four text textures: 0 shadow, 1 font0, 2 font1, 3 font2.
 extern uint32_t textTextures[4];
 
+// Their files: the shadow and the three lettering pictures.
+extern const char* const kTextTextureFiles[4];
+
 // 1 when at least one text texture loaded.
 int LoadTextTextures();

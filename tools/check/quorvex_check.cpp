@@ -139,7 +139,7 @@ void CheckModelTextures(Report& report, const std::vector<TextureUse>& textures)
 void CheckTextTextures(Report& report) {
   std::printf("Text textures:\n");
   int usable = 0;
-  for (const char* path : {"data/shadow.bmp", "data/font0.bmp", "data/font1.bmp", "data/font2.bmp"})
+  for (const char* path : kTextTextureFiles)
     usable += CheckPicture(report, path, "its text is drawn without it");
   if (usable == 0) report.Refuse("no text texture is usable (the game window does not open)");
 }

@@ -10,15 +10,6 @@
 
 namespace {
 
-const char* const kModelFiles[] = {
-    "PickBall", "Pin", "MousePin", "PinPicker", "PinPicker_Open", "PinPickerCase", "Sweeper",
-    "Sweeper_banner", "PinShadow", "HandInBall_hand", "HandInBall_hand_done",
-    "HandInBall_forearm", "HandInBall_uparm", "Ball", "GutterShadow", "BallShine", "BallShadow",
-    "AimArrow", "AimArrowHead", "Arrow_Base", "Arrow_Mid", "Arrow_Head", "Power_Base",
-    "Power_Sides", "Power_Meter", "Oil0", "Oil1", "Oil2", "Oil3", "Oil4", "Oil5", "Oil6", "Oil7",
-    "Oil8", "Oil9", "Lane", "Ceiling", "RightWall", "LeftWall", "Monitor_screen",
-    "MonitorNumber0", "BallReturn", "BallReturnShader"};
-
 std::string BallTexture(int i) {
   char name[32];
   std::snprintf(name, sizeof name, "data/ball%04d.bmp", i);
@@ -29,13 +20,12 @@ std::string BallTexture(int i) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static_assert(std::size(kModelFiles) == 43);
+    ASSERT_EQ(CatalogueModelFiles().size(), 43u);
     Ms3dFixture fixture;
     fixture.AddSquare(0, 0, 1, 1, 0);
     fixture.materials.resize(1);
     fixture.materials[0].texture = "own.bmp";
-    for (const char* name : kModelFiles)
-      WriteFile(std::string("data/") + name + ".ms3d", fixture.Bytes());
+    for (const std::string& file : CatalogueModelFiles()) WriteFile(file, fixture.Bytes());
     assets = AssetCatalogue{};
     ConstructModels();
   }

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/assets/asset_catalogue.h"
+#include "game/assets/outline_text.h"
+#include "game/assets/textures.h"
+#include "game/sim/sound_cue.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -93,72 +97,24 @@ Ms3d ReadMs3d(const fs::path& path) {
   return m;
 }
 
+// Every file the game reads from data/, as the game itself names them (the
+// generator makes ten balls), and config's two icons.
 std::vector<std::string> CatalogueFiles() {
-  std::vector<std::string> files = {"PickBall.ms3d",
-                                    "Pin.ms3d",
-                                    "MousePin.ms3d",
-                                    "PinPicker.ms3d",
-                                    "PinPicker_Open.ms3d",
-                                    "PinPickerCase.ms3d",
-                                    "Sweeper.ms3d",
-                                    "Sweeper_banner.ms3d",
-                                    "PinShadow.ms3d",
-                                    "HandInBall_hand.ms3d",
-                                    "HandInBall_hand_done.ms3d",
-                                    "HandInBall_forearm.ms3d",
-                                    "HandInBall_uparm.ms3d",
-                                    "Ball.ms3d",
-                                    "GutterShadow.ms3d",
-                                    "BallShine.ms3d",
-                                    "BallShadow.ms3d",
-                                    "AimArrow.ms3d",
-                                    "AimArrowHead.ms3d",
-                                    "Arrow_Base.ms3d",
-                                    "Arrow_Mid.ms3d",
-                                    "Arrow_Head.ms3d",
-                                    "Power_Base.ms3d",
-                                    "Power_Sides.ms3d",
-                                    "Power_Meter.ms3d",
-                                    "Lane.ms3d",
-                                    "Ceiling.ms3d",
-                                    "RightWall.ms3d",
-                                    "LeftWall.ms3d",
-                                    "Monitor_screen.ms3d",
-                                    "MonitorNumber0.ms3d",
-                                    "BallReturn.ms3d",
-                                    "BallReturnShader.ms3d",
-                                    "picktitle.bmp",
-                                    "options.bmp",
-                                    "HighScores.bmp",
-                                    "woodgrainpin.bmp",
-                                    "neonpin1.bmp",
-                                    "neonpin2.bmp",
-                                    "shadow.bmp",
-                                    "font0.bmp",
-                                    "font1.bmp",
-                                    "font2.bmp",
-                                    "configicon32.bmp",
-                                    "configicon16.bmp",
-                                    "Quorvex3.ttf",
-                                    "sounds/strike.wav",
-                                    "sounds/ballreturn.wav",
-                                    "sounds/step.wav",
-                                    "sounds/hittrigger.wav",
-                                    "sounds/rolling.wav",
-                                    "sounds/gutter.wav",
-                                    "sounds/pinsweeperback.wav",
-                                    "sounds/pinsweeperout.wav"};
-  char name[32];
-  for (int i = 0; i < 10; ++i) {
-    std::snprintf(name, sizeof name, "Oil%d.ms3d", i);
-    files.push_back(name);
-    std::snprintf(name, sizeof name, "ball%04d.bmp", i);
-    files.push_back(name);
+  std::vector<std::string> files;
+  auto add = [&](const std::string& path) {
+    files.push_back(path.rfind("data/", 0) == 0 ? path.substr(5) : path);
+  };
+  for (const std::string& file : CatalogueModelFiles()) add(file);
+  for (int r = 0; r < kCatalogueRowCount; ++r) {
+    const CatalogueRow& row = kCatalogue[r];
+    for (int i = 0; i < (row.ballProbe ? 10 : row.count); ++i)
+      if (!CatalogueTexture(row, i).empty()) add(CatalogueTexture(row, i));
   }
-  for (int i = 0; i <= 12; ++i) {
-    std::snprintf(name, sizeof name, "number%02d.bmp", i);
-    files.push_back(name);
-  }
+  for (const char* file : kTextTextureFiles) add(file);
+  for (int cue = 0; cue < kCueCount; ++cue) add(CueFileName(static_cast<Cue>(cue)));
+  add(outlineFontFile);
+  add("configicon32.bmp");
+  add("configicon16.bmp");
   return files;
 }
 

@@ -7,18 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "game/assets/asset_catalogue.h"
+#include "game/assets/outline_text.h"
+#include "game/assets/textures.h"
+#include "game/sim/sound_cue.h"
 #include "tests/support/asset_fixtures.h"
 
 namespace {
-
-const char* const kModelFiles[] = {
-    "PickBall", "Pin", "MousePin", "PinPicker", "PinPicker_Open", "PinPickerCase", "Sweeper",
-    "Sweeper_banner", "PinShadow", "HandInBall_hand", "HandInBall_hand_done",
-    "HandInBall_forearm", "HandInBall_uparm", "Ball", "GutterShadow", "BallShine", "BallShadow",
-    "AimArrow", "AimArrowHead", "Arrow_Base", "Arrow_Mid", "Arrow_Head", "Power_Base",
-    "Power_Sides", "Power_Meter", "Oil0", "Oil1", "Oil2", "Oil3", "Oil4", "Oil5", "Oil6", "Oil7",
-    "Oil8", "Oil9", "Lane", "Ceiling", "RightWall", "LeftWall", "Monitor_screen",
-    "MonitorNumber0", "BallReturn", "BallReturnShader"};
 
 Ms3dFixture Square() {
   Ms3dFixture fixture;
@@ -29,18 +24,18 @@ Ms3dFixture Square() {
 }
 
 void WriteGoodFolder() {
-  for (const char* name : kModelFiles) WriteFile(std::string("data/") + name + ".ms3d", Square().Bytes());
+  for (const std::string& file : CatalogueModelFiles()) WriteFile(file, Square().Bytes());
   const std::vector<uint8_t> picture = WriteBmp(SixColourPicture(), BmpFormat{});
-  std::vector<std::string> textures = {"own", "picktitle", "options", "HighScores", "woodgrainpin",
-                                       "neonpin1", "neonpin2", "ball0000", "ball0001", "shadow",
-                                       "font0", "font1", "font2"};
-  for (int i = 0; i < 13; ++i) textures.push_back((i < 10 ? "number0" : "number") + std::to_string(i));
-  for (const std::string& name : textures) WriteFile("data/" + name + ".bmp", picture);
+  std::vector<std::string> textures = {"data/own.bmp", "data/ball0000.bmp", "data/ball0001.bmp"};
+  for (int r = 0; r < kCatalogueRowCount; ++r)
+    for (int i = 0; i < kCatalogue[r].count && !kCatalogue[r].ballProbe; ++i)
+      if (!CatalogueTexture(kCatalogue[r], i).empty())
+        textures.push_back("data/" + CatalogueTexture(kCatalogue[r], i));
+  for (const char* file : kTextTextureFiles) textures.push_back(file);
+  for (const std::string& file : textures) WriteFile(file, picture);
   const std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
-  for (const char* name : {"strike", "ballreturn", "step", "hittrigger", "rolling", "gutter",
-                           "pinsweeperback", "pinsweeperout"})
-    WriteFile(std::string("data/sounds/") + name + ".wav", wav);
-  WriteFile("data/Quorvex3.ttf", {0, 1, 0, 0, 0, 0});
+  for (int cue = 0; cue < kCueCount; ++cue) WriteFile(CueFileName(static_cast<Cue>(cue)), wav);
+  WriteFile(outlineFontFile, {0, 1, 0, 0, 0, 0});
 }
 
 struct CheckRun {
