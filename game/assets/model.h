@@ -40,8 +40,8 @@ enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
 // context the lists belong to; a draw in another context builds them again,
 // and a new Load discards them.
 struct CompiledGeometry {
-  uint32_t firstList = 0;  // lists firstList .. firstList + meshCount - 1
-  uint32_t contextStamp = 0;
+  uint32_t firstList = 0;   // lists firstList .. firstList + meshCount - 1
+  uint32_t generation = 0;  // compiled while DropCompiledGeometry had run this often
 };
 
 class Model {
@@ -94,4 +94,10 @@ void SetModelDrawHook(ModelDrawHook hook);
 // measure both in one run.
 enum class ModelDrawPath { Literal, Compiled };
 void SetModelDrawPath(ModelDrawPath path);
+
+// Forgets every model's compiled lists, which belong to the GL context they
+// were made in: call it where a context dies or before drawing in a new one
+// (the game window's teardown, the renderer set-up). Models compile again on
+// their next draw; the old lists went with their context.
+void DropCompiledGeometry();
 ModelDrawPath GetModelDrawPath();

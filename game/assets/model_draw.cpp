@@ -49,25 +49,8 @@ void SendLiteral(const Model& model, const ModelMesh& mesh) {
   glEnd();
 }
 
-// Display lists belong to the context they were recorded in, and the GL has
-// no call that names the current context. So each context gets a stamp of its
-// own in its colour-index-to-index pixel map, which only colour-index pixel
-// transfers read and an RGBA context never applies.
-constexpr GLfloat kStampMark = 4051.0f;
-uint32_t nextStamp = 1;
-
-uint32_t CurrentContextStamp() {
-  GLint size = 0;
-  glGetIntegerv(GL_PIXEL_MAP_I_TO_I_SIZE, &size);
-  if (size == 2) {
-    GLfloat map[2] = {};
-    glGetPixelMapfv(GL_PIXEL_MAP_I_TO_I, map);
-    if (map[0] == kStampMark) return static_cast<uint32_t>(map[1]);
-  }
-  const GLfloat map[2] = {kStampMark, static_cast<GLfloat>(nextStamp)};
-  glPixelMapfv(GL_PIXEL_MAP_I_TO_I, 2, map);
-  return nextStamp++;
-}
+// Bumped by DropCompiledGeometry: lists compiled before it are gone.
+uint32_t compiledGeneration = 1;
 
 // Returns false when the lists cannot be used now: no context, or the caller
 // is recording a list of its own (the literal calls then go into that list).
@@ -76,8 +59,7 @@ bool ReadyCompiled(const Model& model) {
   glGetIntegerv(GL_LIST_INDEX, &recording);
   if (recording != 0) return false;
   CompiledGeometry& compiled = model.compiled;
-  const uint32_t stamp = CurrentContextStamp();
-  if (compiled.firstList != 0 && compiled.contextStamp == stamp) return true;
+  if (compiled.firstList != 0 && compiled.generation == compiledGeneration) return true;
 
   const GLuint first = glGenLists(model.meshCount);
   if (first == 0) return false;
@@ -87,7 +69,7 @@ bool ReadyCompiled(const Model& model) {
     glEndList();
   }
   compiled.firstList = first;
-  compiled.contextStamp = stamp;
+  compiled.generation = compiledGeneration;
   return true;
 }
 
@@ -126,3 +108,5 @@ void Model::DrawSilhouette() const { Walk(*this, DrawVariant::Silhouette); }
 void SetModelDrawHook(ModelDrawHook hook) { drawHook = hook; }
 void SetModelDrawPath(ModelDrawPath path) { drawPath = path; }
 ModelDrawPath GetModelDrawPath() { return drawPath; }
+
+void DropCompiledGeometry() { ++compiledGeneration; }

@@ -34,10 +34,10 @@ void DrawAimArrow(float distance) {
 
 // Beyond the meter's end the wrist arrow bends by the whole wrist angle in
 // three equal joints.
-void DrawPowerMeter() {
-  const float w = copies.drawnWristAngle * 0.33333334f;
+void DrawPowerMeter(const FrameView& view) {
+  const float w = view.drawnWristAngle * 0.33333334f;
   DrawScaledAlongZ(assets.powerSidesModel, kMeterLength);
-  DrawScaledAlongZ(assets.powerMeterModel, copies.drawnPower * kMeterLength);
+  DrawScaledAlongZ(assets.powerMeterModel, view.drawnPower * kMeterLength);
   DrawSlot(assets.powerBaseModel, V::Plain);
   glTranslatef(0, 0, -kMeterLength);
   DrawSlot(assets.arrowBaseModel, V::Plain);
@@ -55,11 +55,11 @@ void DrawPowerMeter() {
 
 }  // namespace
 
-void DrawAimingAids() {
-  const int16_t stage = copies.drawnThrowStage;
+void DrawAimingAids(const FrameView& view) {
+  const int16_t stage = view.drawnThrowStage;
   if (stage < 1 || stage > 3) return;
-  const double dx = static_cast<double>(copies.drawnBallX) - copies.drawnAimX;
-  const double dy = static_cast<double>(copies.drawnBallY) - copies.drawnAimY;
+  const double dx = static_cast<double>(view.drawnBallX) - view.drawnAimX;
+  const double dy = static_cast<double>(view.drawnBallY) - view.drawnAimY;
   // A ball exactly on the marker has no heading; 0/0 would put NaN into the
   // modelview matrix for the rest of the frame.
   const float angle = (dx == 0 && dy == 0) ? 0.0f : static_cast<float>(std::atan(dx / dy) * 57.3);
@@ -68,7 +68,7 @@ void DrawAimingAids() {
   if (stage == 1) {
     DrawAimArrow(distance);
   } else {
-    DrawPowerMeter();
+    DrawPowerMeter(view);
   }
   glRotatef(-angle, 0, 1, 0);
 }

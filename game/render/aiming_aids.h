@@ -3,4 +3,6 @@
 // puts at the point under the ball.
 #pragma once
 
-void DrawAimingAids();
+#include "game/shell/state/frame_view.h"
+
+void DrawAimingAids(const FrameView& view);

@@ -13,16 +13,16 @@ constexpr float kShoulderOffset = 4;
 constexpr float kUpperArmLength = 10.25f;
 constexpr float kForearmLength = 8.25f;
 
-DrawVariant PartVariant(bool shadowPass) {
+DrawVariant PartVariant(const FrameView& view, bool shadowPass) {
   if (shadowPass) return DrawVariant::Silhouette;
-  const int16_t stage = copies.drawnThrowStage;
+  const int16_t stage = view.drawnThrowStage;
   return (stage >= 1 && stage <= 3) ? DrawVariant::Additive : DrawVariant::Plain;
 }
 
 // The highlight is turned back to the world's orientation before it is drawn,
 // so it does not swing or twist with the hand.
-void DrawHeldBallHighlight() {
-  const RenderCopies& c = copies;
+void DrawHeldBallHighlight(const FrameView& view) {
+  const FrameView& c = view;
   glRotatef(-c.drawnWristAngle, 0, 1, 0);
   glRotatef(-c.drawnElbowAngle, 1, 0, 0);
   glRotatef(-c.drawnArmSwingAngle, 1, 0, 0);
@@ -34,18 +34,18 @@ void DrawHeldBallHighlight() {
   glRotatef(c.drawnWristAngle, 0, 1, 0);
 }
 
-void DrawHeldBall(bool shadowPass, DrawVariant variant) {
+void DrawHeldBall(const FrameView& view, bool shadowPass, DrawVariant variant) {
   glTranslatef(0, -2, -4);
-  DrawSlot(SlotAt(assets.ballModels, frameView.ballIndex), variant);
-  if (!shadowPass) DrawHeldBallHighlight();
+  DrawSlot(SlotAt(assets.ballModels, view.ballIndex), variant);
+  if (!shadowPass) DrawHeldBallHighlight(view);
   glTranslatef(0, 2, 4);
 }
 
 }  // namespace
 
-void DrawBowlerArm(bool shadowPass) {
-  const RenderCopies& c = copies;
-  const DrawVariant variant = PartVariant(shadowPass);
+void DrawBowlerArm(const FrameView& view, bool shadowPass) {
+  const FrameView& c = view;
+  const DrawVariant variant = PartVariant(view, shadowPass);
   const bool held = c.drawnBallHoldState == 1;
   const bool bent = c.drawnHandBendAngle != 0;
 
@@ -68,7 +68,7 @@ void DrawBowlerArm(bool shadowPass) {
     glRotatef(c.drawnHandBendAngle, 1, 0, 0);
   }
   DrawSlot(held ? assets.handModel : assets.handReleasedModel, variant);
-  if (held) DrawHeldBall(shadowPass, variant);
+  if (held) DrawHeldBall(view, shadowPass, variant);
 
   if (bent) {
     glRotatef(-c.drawnHandBendAngle, 1, 0, 0);
@@ -85,15 +85,15 @@ void DrawBowlerArm(bool shadowPass) {
   glTranslatef(0, -kShoulderHeight, 0);
 }
 
-void DrawBowlerArmPasses() {
-  const float x = copies.drawnBowlerX, y = copies.drawnBowlerY, h = copies.drawnArmHeight;
+void DrawBowlerArmPasses(const FrameView& view) {
+  const float x = view.drawnBowlerX, y = view.drawnBowlerY, h = view.drawnArmHeight;
   glTranslatef(x, 0, y);
   glTranslatef(0, h, 0);
-  DrawBowlerArm(false);
+  DrawBowlerArm(view, false);
   glTranslatef(0, -h, 0);
   glPushMatrix();
   glScalef(1, 0, 1);
-  DrawBowlerArm(true);
+  DrawBowlerArm(view, true);
   glPopMatrix();
   glTranslatef(-x, 0, -y);
 }

@@ -2,10 +2,12 @@
 // current matrix, which the frame puts at the bowler's shoulder base.
 #pragma once
 
+#include "game/shell/state/frame_view.h"
+
 // shadowPass: black silhouettes only (under the frame's flattening scale) and
 // no ball highlight. Otherwise additive while aiming (throw stages 1 to 3),
 // plain in every other stage.
-void DrawBowlerArm(bool shadowPass);
+void DrawBowlerArm(const FrameView& view, bool shadowPass);
 
 // Both passes at the bowler's position, as the frame draws them.
-void DrawBowlerArmPasses();
+void DrawBowlerArmPasses(const FrameView& view);

@@ -13,12 +13,12 @@ constexpr float kLaneSpacing = 132;
 
 using V = DrawVariant;
 
-const std::unique_ptr<Model>& CurrentBall() { return SlotAt(assets.ballModels, frameView.ballIndex); }
-const std::unique_ptr<Model>& CurrentPin() { return SlotAt(assets.pinModels, frameView.pinStyle); }
+const std::unique_ptr<Model>& CurrentBall(const FrameView& view) { return SlotAt(assets.ballModels, view.ballIndex); }
+const std::unique_ptr<Model>& CurrentPin(const FrameView& view) { return SlotAt(assets.pinModels, view.pinStyle); }
 
 // One neighbouring lane at x, with the extras its detail level gives it.
-void DrawNeighbourLane(float x) {
-  const int16_t detail = frameView.laneDetail;
+void DrawNeighbourLane(const FrameView& view, float x) {
+  const int16_t detail = view.laneDetail;
   glTranslatef(x, 0, 0);
   DrawSlot(assets.laneModel, V::Plain);
   if (detail > 1) {
@@ -48,8 +48,8 @@ void UnrotatePin(const Pin& pin) {
   glRotatef(-pin.leanDir, 0, 1, 0);
 }
 
-void DrawGutterShadow() {
-  const RenderCopies& c = copies;
+void DrawGutterShadow(const FrameView& view) {
+  const FrameView& c = view;
   float x = 0;
   if (c.drawnBallX > 0) x = kGutterBottomX;
   if (c.drawnBallX < 0) x = -kGutterBottomX;
@@ -60,31 +60,31 @@ void DrawGutterShadow() {
 
 }  // namespace
 
-void DrawLaneSet() {
-  const int16_t detail = frameView.laneDetail;
+void DrawLaneSet(const FrameView& view) {
+  const int16_t detail = view.laneDetail;
   glTranslatef(0, -0.2f, 0);
   DrawSlot(assets.laneModel, V::Plain);
   if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
   DrawSlot(assets.ballReturnModel, V::Plain);
   DrawSlot(assets.ballReturnShaderModel, V::AlphaScaled);
   if (detail > 0) {
-    DrawNeighbourLane(kLaneSpacing);
-    DrawNeighbourLane(2 * kLaneSpacing);
+    DrawNeighbourLane(view, kLaneSpacing);
+    DrawNeighbourLane(view, 2 * kLaneSpacing);
     if (detail > 2) DrawWall(assets.rightWallModel, 3 * kLaneSpacing);
-    DrawNeighbourLane(-kLaneSpacing);
+    DrawNeighbourLane(view, -kLaneSpacing);
     if (detail > 2) DrawWall(assets.leftWallModel, -2 * kLaneSpacing);
   }
   glTranslatef(0, 0.2f, 0);
 }
 
 // The highlight turns about the lane axis by as many degrees as the rack's x.
-void DrawRackBall() {
-  const RenderCopies& c = copies;
+void DrawRackBall(const FrameView& view) {
+  const FrameView& c = view;
   if (c.drawnBallHoldState != 0) return;
   const float x = c.drawnReturnBallX, h = c.drawnReturnBallHeight, y = c.drawnReturnBallY;
   glTranslatef(x, h, y);
   glRotatef(c.drawnReturnBallRoll, 1, 0, 0);
-  DrawSlot(CurrentBall(), V::Plain);
+  DrawSlot(CurrentBall(view), V::Plain);
   glRotatef(-c.drawnReturnBallRoll, 1, 0, 0);
   glRotatef(x, 0, 0, 1);
   DrawSlot(assets.ballShineModel, V::Additive);
@@ -95,13 +95,13 @@ void DrawRackBall() {
   glTranslatef(-x, -h, -y);
 }
 
-void DrawPinsetterDeck() {
-  const float timer = frameView.deckTimer;
-  if (frameView.ballReturnStage <= 0 || !(timer < 1501)) return;
+void DrawPinsetterDeck(const FrameView& view) {
+  const float timer = view.deckTimer;
+  if (view.ballReturnStage <= 0 || !(timer < 1501)) return;
   const bool closed = timer > 1 && timer < 1500;
   const std::unique_ptr<Model>& picker = closed ? assets.pinPickerModel : assets.pinPickerOpenModel;
   for (int i = 0; i < 10; ++i) {
-    const float* spot = copies.drawnDeckSpots[i];
+    const float* spot = view.drawnDeckSpots[i];
     glTranslatef(spot[0], spot[2], spot[1]);
     DrawSlot(picker, V::Plain);
     // The housing leaves the middle of the second and third rows open.
@@ -110,9 +110,9 @@ void DrawPinsetterDeck() {
   }
 }
 
-void DrawSweeper() {
-  if (frameView.ballReturnStage <= 0 || frameView.sweeperStage >= 2) return;
-  const float h = copies.drawnSweeperHeight, y = copies.drawnSweeperY;
+void DrawSweeper(const FrameView& view) {
+  if (view.ballReturnStage <= 0 || view.sweeperStage >= 2) return;
+  const float h = view.drawnSweeperHeight, y = view.drawnSweeperY;
   glTranslatef(0, h, y);
   DrawSlot(assets.sweeperModel, V::Plain);
   DrawSlot(assets.sweeperBannerModel, V::Plain);
@@ -120,10 +120,10 @@ void DrawSweeper() {
 }
 
 // Standing and falling pins on the deck; a pin sinking into the pit casts none.
-void DrawPinShadows() {
+void DrawPinShadows(const FrameView& view) {
   glPushMatrix();
   glScalef(1, 0, 1);
-  for (const Pin& pin : copies.drawnPins) {
+  for (const Pin& pin : view.drawnPins) {
     if (pin.inPlay != 1 || pin.pitDepth != 0) continue;
     glTranslatef(0, pin.z, 0);
     glTranslatef(pin.x, 0, pin.y);
@@ -136,9 +136,9 @@ void DrawPinShadows() {
   glPopMatrix();
 }
 
-void DrawPins() {
-  const std::unique_ptr<Model>& model = CurrentPin();
-  for (const Pin& pin : copies.drawnPins) {
+void DrawPins(const FrameView& view) {
+  const std::unique_ptr<Model>& model = CurrentPin(view);
+  for (const Pin& pin : view.drawnPins) {
     if (pin.inPlay != 1) continue;
     const float height = pin.pitDepth + pin.z;
     glTranslatef(0, height, 0);
@@ -153,11 +153,11 @@ void DrawPins() {
 
 // Below a height of 2 only the gutter shadow shows, from 2.25 up only the ball
 // shadow; past the pit edge or in the return cycle neither.
-void DrawLaneBall() {
-  const RenderCopies& c = copies;
+void DrawLaneBall(const FrameView& view) {
+  const FrameView& c = view;
   if (c.drawnBallHoldState != 2) return;
-  const bool onLane = frameView.ballReturnStage == 0 && c.drawnBallY > kPitEdgeY;
-  if (onLane && c.drawnBallHeight < 2.25f) DrawGutterShadow();
+  const bool onLane = view.ballReturnStage == 0 && c.drawnBallY > kPitEdgeY;
+  if (onLane && c.drawnBallHeight < 2.25f) DrawGutterShadow(view);
   const float x = c.drawnBallX, y = c.drawnBallY, h = c.drawnBallHeight;
   glTranslatef(x, 0, y);
   if (onLane && h >= 2) DrawSlot(assets.ballShadowModel, V::Silhouette);
@@ -165,7 +165,7 @@ void DrawLaneBall() {
   glRotatef(-c.drawnGutterRollAngle, 1, 0, 0);
   glRotatef(c.drawnWristAngle, 0, 1, 0);
   glRotatef(-c.drawnBallRollAngle, 1, 0, 0);
-  DrawSlot(CurrentBall(), V::Plain);
+  DrawSlot(CurrentBall(view), V::Plain);
   glRotatef(c.drawnBallRollAngle, 1, 0, 0);
   glRotatef(-c.drawnWristAngle, 0, 1, 0);
   glRotatef(c.drawnGutterRollAngle, 1, 0, 0);
@@ -176,13 +176,13 @@ void DrawLaneBall() {
   glTranslatef(-x, 0, -y);
 }
 
-void DrawLaneScene() {
-  DrawLaneSet();
-  DrawRackBall();
-  DrawPinsetterDeck();
-  DrawSweeper();
-  if (frameView.cameraView == 1 || frameView.cameraView == 2) DrawLaneOil();
-  DrawPinShadows();
-  DrawPins();
-  DrawLaneBall();
+void DrawLaneScene(const FrameView& view) {
+  DrawLaneSet(view);
+  DrawRackBall(view);
+  DrawPinsetterDeck(view);
+  DrawSweeper(view);
+  if (view.cameraView == 1 || view.cameraView == 2) DrawLaneOil(view);
+  DrawPinShadows(view);
+  DrawPins(view);
+  DrawLaneBall(view);
 }

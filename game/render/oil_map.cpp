@@ -22,9 +22,9 @@ bool mergeTiles = true;
 float CellX(int n) { return static_cast<float>(n % kLaneOilColumns - kOilCentreColumn); }
 float CellZ(int n) { return static_cast<float>(n / kLaneOilColumns + kOilStartY); }
 
-void DrawLiteral() {
+void DrawLiteral(const FrameView& view) {
   for (int n = 0; n < kLaneOilCells; ++n) {
-    const int k = OilModelIndex(frameView.laneOil[n]);
+    const int k = OilModelIndex(view.laneOil[n]);
     if (k < 0) continue;
     const float x = CellX(n), z = CellZ(n);
     glTranslatef(x, 0, z);
@@ -104,10 +104,10 @@ struct OilBatch {
 OilBatch batch;
 
 // The shades of every cell and the models they draw with, for the staleness test.
-bool BatchIsCurrent(std::vector<uint8_t>& shades) {
+bool BatchIsCurrent(const FrameView& view, std::vector<uint8_t>& shades) {
   shades.resize(kLaneOilCells);
   for (int n = 0; n < kLaneOilCells; ++n) {
-    const int k = OilModelIndex(frameView.laneOil[n]);
+    const int k = OilModelIndex(view.laneOil[n]);
     shades[n] = k < 0 ? kNoSquare : static_cast<uint8_t>(k);
   }
   if (!batch.built) return false;
@@ -282,9 +282,9 @@ void ApplyMeshMaterial(const Model& model, int32_t m) {
   }
 }
 
-void DrawBatched() {
+void DrawBatched(const FrameView& view) {
   static std::vector<uint8_t> shades;
-  if (!BatchIsCurrent(shades)) RebuildBatch(shades);
+  if (!BatchIsCurrent(view, shades)) RebuildBatch(shades);
   if (batch.runs.empty()) return;
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glInterleavedArrays(GL_T2F_N3F_V3F, sizeof(OilVertex), batch.vertices.data());
@@ -310,13 +310,13 @@ int OilModelIndex(float v) {
   return 0;
 }
 
-void DrawLaneOil() {
+void DrawLaneOil(const FrameView& view) {
   const bool textured = glIsEnabled(GL_TEXTURE_2D);
   glDisable(GL_TEXTURE_2D);
   if (oilMapPath == OilMapPath::Literal) {
-    DrawLiteral();
+    DrawLiteral(view);
   } else {
-    DrawBatched();
+    DrawBatched(view);
   }
   if (textured) glEnable(GL_TEXTURE_2D);
 }

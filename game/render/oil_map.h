@@ -8,6 +8,8 @@
 // mesh under that model's material.
 #pragma once
 
+#include "game/shell/state/frame_view.h"
+
 enum class OilMapPath { Literal, Batched };
 
 void SetOilMapPath(OilMapPath path);
@@ -17,9 +19,9 @@ OilMapPath GetOilMapPath();
 // for any other positive amount, -1 (no square) for v <= 0 or NaN.
 int OilModelIndex(float v);
 
-// Draws the map from frameView.laneOil with texturing switched off, restoring
+// Draws the map from view.laneOil with texturing switched off, restoring
 // the texturing switch afterwards.
-void DrawLaneOil();
+void DrawLaneOil(const FrameView& view);
 
 // Batched only: a flat untextured unit square as the Oil model lets a run of
 // up to 8 cells of one shade along the lane go out as one stretched square

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "game/assets/asset_catalogue.h"
@@ -37,6 +38,7 @@ void SetUpGlState() {
 }
 
 bool SetUpRenderer() {
+  DropCompiledGeometry();  // a new context: nothing is compiled in it yet
   if (!LoadTextTextures()) return false;
   SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
   // Stands in for putting the pointer at (320, 240): motion is measured from here.

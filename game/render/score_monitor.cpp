@@ -40,8 +40,8 @@ void DrawTotalAt(int16_t total, float x) {
   glTranslatef(-x, -kTotalRow, 0);
 }
 
-void DrawFrameScore(int l) {
-  const GameState& s = frameView;
+void DrawFrameScore(const FrameView& view, int l) {
+  const FrameView& s = view;
   const float origin = kFrameWidth * static_cast<float>(l);
   DrawMark(s.ballMarks[2 * l], origin + 16);
   DrawMark(s.ballMarks[2 * l + 1], origin + 72);
@@ -58,7 +58,7 @@ void DrawNumber(int16_t n) {
   DrawPlateAt(n % 10, 2 * kCellWidth, 0);
 }
 
-void DrawScoreMonitor() {
+void DrawScoreMonitor(const FrameView& view) {
   glDisable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
@@ -67,11 +67,11 @@ void DrawScoreMonitor() {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  glTranslatef(0, copies.drawnScoreSheetSlide + kPanelBase, 0);
+  glTranslatef(0, view.drawnScoreSheetSlide + kPanelBase, 0);
   DrawSlot(assets.monitorScreenModel, DrawVariant::Plain);
   // Ten frames at most, whatever frameIndex holds after the last ball.
-  const int last = frameView.frameIndex < 9 ? frameView.frameIndex : 9;
-  for (int l = 0; l <= last; ++l) DrawFrameScore(l);
+  const int last = view.frameIndex < 9 ? view.frameIndex : 9;
+  for (int l = 0; l <= last; ++l) DrawFrameScore(view, l);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-void DrawScoreMonitor();
+#include "game/shell/state/frame_view.h"
+
+void DrawScoreMonitor(const FrameView& view);
 
 // n right-aligned in three 28-unit cells from the current origin with the
 // digit plates, without leading zeros; nothing for a negative n.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/menus/high_scores.h"
 #include "game/shell/state/game_state.h"
@@ -52,6 +53,7 @@ bool CreateGameWindow(const char* title, int width, int height, int colourDepth,
 void DestroyGameWindow() {
   if (SdlWindowIsOpen() && !CloseSdlWindow())
     ShowMessageBox("Release Of DC And RC Failed.", "SHUTDOWN ERROR", MessageIcon::Information);
+  DropCompiledGeometry();  // the models' lists went with the context
   SaveHighScores();
   DeleteOutlineFont();
 }

@@ -126,10 +126,11 @@ void SetBaselineGlState(int width, int height) {
   glCullFace(GL_BACK);
 }
 
+FrameView frameView;
+
 void ResetDrawingState() {
   game = GameState();
-  frameView = GameState();
-  copies = RenderCopies();
+  frameView = FrameView();
 }
 
 void CurrentModelview(float m[16]) { glGetFloatv(GL_MODELVIEW_MATRIX, m); }

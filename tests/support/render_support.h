@@ -56,7 +56,10 @@ class DrawRecorder {
 // light 1, culling, texturing) on a fresh context with a 45 degree projection.
 void SetBaselineGlState(int width, int height);
 
-// Fresh drawing state: game, frameView and copies at their defaults.
+// The view the drawing tests draw from, in place of the frame's own.
+extern FrameView frameView;
+
+// Fresh drawing state: game and frameView at their defaults.
 void ResetDrawingState();
 
 // Modelview helpers.

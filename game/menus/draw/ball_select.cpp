@@ -12,8 +12,8 @@ void RotateY(float angle) { glRotatef(angle, 0, 1, 0); }
 
 // Ball i on the ring at angle a: its spin, its shadow 4 below, its shine
 // turned back to face the viewer.
-void DrawCarouselBall(int i, float a) {
-  const float spin = copies.drawnBallSpin, turn = copies.drawnCarouselAngle;
+void DrawCarouselBall(const FrameView& view, int i, float a) {
+  const float spin = view.drawnBallSpin, turn = view.drawnCarouselAngle;
   RotateY(a);
   glTranslatef(0, 0, 15);
   RotateY(spin - a);
@@ -29,15 +29,15 @@ void DrawCarouselBall(int i, float a) {
   RotateY(-a);
 }
 
-void DrawCarousel() {
-  const GameState& s = frameView;
+void DrawCarousel(const FrameView& view) {
+  const FrameView& s = view;
   // Never more balls than slots, whatever the count says.
   const int count = s.ballCount < 0 ? 0 : s.ballCount > 36 ? 36 : s.ballCount;
-  const float turn = copies.drawnCarouselAngle;
+  const float turn = view.drawnCarouselAngle;
   glRotatef(30, 1, 0, 0);
   glTranslatef(0, 2, 0);
   RotateY(turn);
-  for (int i = 0; i < count; ++i) DrawCarouselBall(i, i * s.ballAngleStep);
+  for (int i = 0; i < count; ++i) DrawCarouselBall(view, i, i * s.ballAngleStep);
   RotateY(-turn);
   glTranslatef(0, -2, 0);
   glRotatef(-30, 1, 0, 0);
@@ -45,15 +45,15 @@ void DrawCarousel() {
 
 }  // namespace
 
-void DrawBallSelect() {
-  const int16_t choice = frameView.ballMenuChoice;
-  DrawMenuHeading("Select a Ball");
+void DrawBallSelect(const FrameView& view) {
+  const int16_t choice = view.ballMenuChoice;
+  DrawMenuHeading(view, "Select a Ball");
   DrawMenuItem("Prev", -5.25f, -0.5f, 3.25f, choice == 0);
   DrawMenuItem("GO", 0, -1, 5.25f, choice == 1);
   DrawMenuItem("Next", 5.25f, -0.5f, 3.25f, choice == 2);
-  DrawCursorReadout(-20);
+  DrawCursorReadout(view, -20);
   DrawMenuItem("Back", 0, -18, 3.25f, choice == 3);
-  DrawMenuCursor();
-  if (assets.ballBackdropModel) DrawMenuBackdrop(*assets.ballBackdropModel);
-  DrawCarousel();
+  DrawMenuCursor(view);
+  if (assets.ballBackdropModel) DrawMenuBackdrop(view, *assets.ballBackdropModel);
+  DrawCarousel(view);
 }

@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kOrdinals[10] = {"1st", "2nd", "3rd", "4th", "5th",
                                        "6th", "7th", "8th", "9th", "10th"};
 
-void DrawScoreRow(int row) {
-  const GameState& s = frameView;
+void DrawScoreRow(const FrameView& view, int row) {
+  const FrameView& s = view;
   const char* initials = s.highScoreInitials[row];
   const float y = row == 0 ? 9.0f : 7.0f - 2.5f * row;
   const float scale = row == 0 ? 5.0f : 4.0f;
@@ -21,11 +21,11 @@ void DrawScoreRow(int row) {
 
 }  // namespace
 
-void DrawHighScores() {
-  DrawMenuHeading("High Scores");
-  for (int row = 0; row < 10; ++row) DrawScoreRow(row);
+void DrawHighScores(const FrameView& view) {
+  DrawMenuHeading(view, "High Scores");
+  for (int row = 0; row < 10; ++row) DrawScoreRow(view, row);
   DrawMenuItem("Done", 0, -18, 3.25f, true);
-  DrawCursorReadout(-5);
-  DrawMenuCursor();
-  if (assets.highScoreBackdropModel) DrawMenuBackdrop(*assets.highScoreBackdropModel);
+  DrawCursorReadout(view, -5);
+  DrawMenuCursor(view);
+  if (assets.highScoreBackdropModel) DrawMenuBackdrop(view, *assets.highScoreBackdropModel);
 }

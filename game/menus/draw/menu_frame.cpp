@@ -15,33 +15,29 @@
 
 namespace {
 
-// The carousel and ornament angles are drawn from one copy per frame.
-void CopyCarouselAngles() {
-  copies.drawnCarouselAngle = frameView.carouselAngle;
-  copies.drawnBallSpin = frameView.ballSpin;
-}
+// The backdrop sways sideways by up to 5 units and scrolls upward.
+float BackdropOffsetX(const FrameView& view) { return 5 * std::sin(view.backdropPhase) - 8; }
+float BackdropOffsetY(const FrameView& view) { return view.backdropScroll; }
 
 }  // namespace
 
-bool DrawMenuScreen(int16_t mode) {
+bool DrawMenuScreen(const FrameView& view, int16_t mode) {
   switch (mode) {
     case TitleMenu:
-      CopyCarouselAngles();
       BeginMenuFrame();
-      DrawTitleMenu();
+      DrawTitleMenu(view);
       break;
     case BallSelect:
-      CopyCarouselAngles();
       BeginMenuFrame();
-      DrawBallSelect();
+      DrawBallSelect(view);
       break;
     case Options:
       BeginMenuFrame();
-      DrawOptionsScreen();
+      DrawOptionsScreen(view);
       break;
     case HighScores:
       BeginMenuFrame();
-      DrawHighScores();
+      DrawHighScores(view);
       break;
     default:
       break;
@@ -50,8 +46,6 @@ bool DrawMenuScreen(int16_t mode) {
 }
 
 void BeginMenuFrame() {
-  copies.backdropOffsetX = 5 * std::sin(frameView.backdropPhase) - 8;
-  copies.backdropOffsetY = frameView.backdropScroll;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -59,9 +53,9 @@ void BeginMenuFrame() {
   glEnable(GL_TEXTURE_2D);
 }
 
-void DrawMenuHeading(const char* text) {
+void DrawMenuHeading(const FrameView& view, const char* text) {
   // Rocks with the backdrop's sway, up to 5 degrees each way.
-  const float angle = copies.backdropOffsetX + 8;
+  const float angle = BackdropOffsetX(view) + 8;
   PrintOutlineText(1, 1, 0, 15, 6, angle, "%s", text);
 }
 
@@ -69,15 +63,15 @@ void DrawMenuItem(const char* text, float x, float y, float scale, bool highligh
   PrintOutlineText(highlighted ? 2 : 3, 1, x, y, scale, 0, "%s", text);
 }
 
-void DrawCursorReadout(float y) {
-  if (frameView.showCursorReadout != 1) return;
-  PrintOutlineText(1, 1, 0, y, 2, 0, "Mouse x:%f y:%f", frameView.cursorX, frameView.cursorY);
+void DrawCursorReadout(const FrameView& view, float y) {
+  if (view.showCursorReadout != 1) return;
+  PrintOutlineText(1, 1, 0, y, 2, 0, "Mouse x:%f y:%f", view.drawnCursorX, view.drawnCursorY);
 }
 
-void DrawMenuCursor() {
+void DrawMenuCursor(const FrameView& view) {
   // Cursor units are world units on the plane z = 20.
-  const float x = copies.drawnCursorX - kCursorCentreX, y = copies.drawnCursorY - kCursorCentreY;
-  const float spin = copies.drawnCursorSpin;
+  const float x = view.drawnCursorX - kCursorCentreX, y = view.drawnCursorY - kCursorCentreY;
+  const float spin = view.drawnCursorSpin;
   glTranslatef(x, y, 20);
   glRotatef(45, 0, 0, 1);
   glRotatef(spin, 0, 1, 0);
@@ -87,8 +81,8 @@ void DrawMenuCursor() {
   glTranslatef(-x, -y, -20);
 }
 
-void DrawMenuBackdrop(const Model& tile) {
-  const float offsetX = copies.backdropOffsetX, offsetY = copies.backdropOffsetY;
+void DrawMenuBackdrop(const FrameView& view, const Model& tile) {
+  const float offsetX = BackdropOffsetX(view), offsetY = BackdropOffsetY(view);
   glTranslatef(0, 0, -19);
   glTranslatef(offsetX, offsetY, 0);
   for (int row = 0; row < 6; ++row) {

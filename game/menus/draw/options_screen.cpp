@@ -5,16 +5,16 @@
 #include "game/shell/state/frame_view.h"
 #include "game/assets/asset_catalogue.h"
 
-void DrawOptionsScreen() {
-  const GameState& s = frameView;
-  DrawMenuHeading("Options Screen");
+void DrawOptionsScreen(const FrameView& view) {
+  const FrameView& s = view;
+  DrawMenuHeading(view, "Options Screen");
   char row[64];
   snprintf(row, sizeof row, "Pin Style : %s", OptionName(pinStyleNames, s.pinStyle));
   DrawMenuItem(row, 0, 0, 3.25f, s.optionsRow == 0);
   snprintf(row, sizeof row, "Lane Detail : %s", OptionName(laneDetailNames, s.laneDetail));
   DrawMenuItem(row, 0, -2, 3.25f, s.optionsRow == 1);
   DrawMenuItem("Done", 0, -18, 3.25f, s.optionsRow == 2);
-  DrawCursorReadout(-5);
-  DrawMenuCursor();
-  if (assets.optionsBackdropModel) DrawMenuBackdrop(*assets.optionsBackdropModel);
+  DrawCursorReadout(view, -5);
+  DrawMenuCursor(view);
+  if (assets.optionsBackdropModel) DrawMenuBackdrop(view, *assets.optionsBackdropModel);
 }

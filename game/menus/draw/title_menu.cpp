@@ -53,8 +53,8 @@ void DrawCrowningBall(float a) {
   RotateY(a);
 }
 
-void DrawTitleOrnaments() {
-  const float spin = frameView.titleSpin;
+void DrawTitleOrnaments(const FrameView& view) {
+  const float spin = view.titleSpin;
   glRotatef(30, 1, 0, 0);
   for (int i = 0; i < 3; ++i) DrawOrbitingBall(spin - 120.0f * i);
   DrawCrowningBall(spin - 360.0f);
@@ -63,12 +63,12 @@ void DrawTitleOrnaments() {
 
 }  // namespace
 
-void DrawTitleMenu() {
-  DrawMenuHeading("Quorvex");
+void DrawTitleMenu(const FrameView& view) {
+  DrawMenuHeading(view, "Quorvex");
   for (int i = 0; i < 4; ++i)
-    DrawMenuItem(kTitleItems[i].text, 0, kTitleItems[i].y, kItemScale, frameView.titleChoice == i);
-  DrawCursorReadout(-5);
-  DrawMenuCursor();
-  if (assets.titleBackdropModel) DrawMenuBackdrop(*assets.titleBackdropModel);
-  DrawTitleOrnaments();
+    DrawMenuItem(kTitleItems[i].text, 0, kTitleItems[i].y, kItemScale, view.titleChoice == i);
+  DrawCursorReadout(view, -5);
+  DrawMenuCursor(view);
+  if (assets.titleBackdropModel) DrawMenuBackdrop(view, *assets.titleBackdropModel);
+  DrawTitleOrnaments(view);
 }

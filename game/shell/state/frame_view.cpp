@@ -1,9 +1,112 @@
 #include "game/shell/state/frame_view.h"
 
-GameState frameView;
-RenderCopies copies;
+#include <algorithm>
+#include <iterator>
 
-void TakeFrameView() {
+namespace {
+
+template <typename T, size_t n>
+void CopyArray(const T (&from)[n], T (&to)[n]) {
+  std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
+void TakeMenuFields(const GameState& g, FrameView& v) {
+  v.drawnCursorX = g.cursorX;
+  v.drawnCursorY = g.cursorY;
+  v.drawnCursorSpin = g.cursorSpin;
+  v.drawnCarouselAngle = g.carouselAngle;
+  v.drawnBallSpin = g.ballSpin;
+  v.backdropScroll = g.backdropScroll;
+  v.backdropPhase = g.backdropPhase;
+  v.titleSpin = g.titleSpin;
+  v.showCursorReadout = g.showCursorReadout;
+  v.titleChoice = g.titleChoice;
+  v.optionsRow = g.optionsRow;
+  v.ballMenuChoice = g.ballMenuChoice;
+  v.ballCount = g.ballCount;
+  v.ballAngleStep = g.ballAngleStep;
+  CopyArray(g.highScores, v.highScores);
+  for (int row = 0; row < 10; ++row) CopyArray(g.highScoreInitials[row], v.highScoreInitials[row]);
+  v.entryRow = g.entryRow;
+}
+
+// Only the fields the drawing reads; the rest of a drawn pin keeps its value.
+void CopyPin(const Pin& from, Pin& to) {
+  to.x = from.x;
+  to.y = from.y;
+  to.z = from.z;
+  to.yaw = from.yaw;
+  to.tilt = from.tilt;
+  to.tiltRate = from.tiltRate;
+  to.leanDir = from.leanDir;
+  to.leanDirRate = from.leanDirRate;
+  to.inPlay = from.inPlay;
+  to.pitDepth = from.pitDepth;
+  to.vz = from.vz;
+}
+
+void TakeSnapshot(const GameState& s, FrameView& c) {
+  c.drawnCameraX = s.cameraX;
+  c.drawnCameraHeight = s.cameraHeight;
+  c.drawnCameraY = s.cameraY;
+  c.drawnScoreSheetSlide = s.scoreSheetSlide;
+  for (int i = 0; i < 10; ++i) CopyPin(s.pins[i], c.drawnPins[i]);
+  for (int i = 0; i < 10; ++i) CopyArray(s.deckSpots[i], c.drawnDeckSpots[i]);
+  c.drawnBallX = s.ballX;
+  c.drawnBallY = s.ballY;
+  c.drawnBallHeight = s.ballHeight;
+  c.drawnBallRollAngle = s.ballRollAngle;
+  c.drawnGutterRollAngle = s.gutterRollAngle;
+  c.drawnBallHoldState = s.ballHoldState;
+  c.drawnThrowStage = s.throwStage;
+  c.drawnAimX = s.aimX;
+  c.drawnAimY = s.aimY;
+  c.drawnPower = s.power;
+  c.drawnWristAngle = s.wristAngle;
+  c.drawnArmSwingAngle = s.armSwingAngle;
+  c.drawnUpperArmAngle = s.upperArmAngle;
+  c.drawnElbowAngle = s.elbowAngle;
+  c.drawnHandBendAngle = s.handBendAngle;
+  c.drawnArmHeight = s.armHeight;
+  c.drawnBowlerX = s.bowlerX;
+  c.drawnBowlerY = s.bowlerY;
+  c.drawnReturnBallX = s.returnBallX;
+  c.drawnReturnBallY = s.returnBallY;
+  c.drawnReturnBallHeight = s.returnBallHeight;
+  c.drawnReturnBallRoll = s.returnBallRoll;
+  c.drawnSweeperHeight = s.sweeperHeight;
+  c.drawnSweeperY = s.sweeperY;
+}
+
+void TakeGameFields(const GameState& g, FrameView& v) {
+  TakeSnapshot(g, v);
+  v.gameOver = g.gameOver;
+  v.ballReturnStage = g.ballReturnStage;
+  v.deckTimer = g.deckTimer;
+  v.sweeperStage = g.sweeperStage;
+  v.pinViewHeld = g.pinViewHeld;
+  v.cameraView = g.cameraView;
+  v.scoreSheetSlide = g.scoreSheetSlide;
+  CopyArray(g.ballMarks, v.ballMarks);
+  CopyArray(g.frameTotals, v.frameTotals);
+  v.frameIndex = g.frameIndex;
+  if (v.cameraView == 1 || v.cameraView == 2) CopyArray(g.laneOil, v.laneOil);
+}
+
+}  // namespace
+
+void TakeFrameView(FrameView& view) {
   std::lock_guard<std::mutex> lock(gameMutex);
-  frameView = game;
+  const GameState& g = game;
+  view.screenMode = g.screenMode;
+  view.screenWidth = g.screenWidth;
+  view.screenHeight = g.screenHeight;
+  view.pinStyle = g.pinStyle;
+  view.laneDetail = g.laneDetail;
+  view.ballIndex = g.ballIndex;
+  if (view.screenMode > 0) {
+    TakeMenuFields(g, view);
+  } else if (view.screenMode == InGame) {
+    TakeGameFields(g, view);
+  }
 }

@@ -1,43 +1,80 @@
-// What a frame draws from. Main thread only.
+// What one frame draws, and the one place it is copied from the game.
 //
-// `frameView` is a copy of the whole game state taken under gameMutex at the
-// start of every frame (TakeFrameView); drawing code reads it wherever it
-// needs a "live" value, so a frame always draws one consistent tick and never
-// races the timer thread. `copies` holds the render-side copies (the drawn...
-// values): the in-game frame refreshes the game ones from frameView, menu
-// frames the cursor and carousel ones; they keep their values otherwise, so
-// the game's copies stay as last drawn while menus are shown.
+// TakeFrameView copies, under gameMutex, the fields the frame about to be
+// drawn reads; the drawing then runs with the mutex released and reads its
+// FrameView alone, passed as a const reference, so a frame always draws one
+// consistent tick and cannot read the simulation's own fields. Main thread.
+//
+// The drawn... fields are the game's render-side copies: refreshed on in-game
+// frames only, they keep their last values while menus are shown (so a view
+// lives for the run, not for one frame). The menu's copies are refreshed on
+// menu frames. The oil grid (121 KB) is copied only on frames of the two
+// views that draw it.
 #pragma once
+
+#include <cstdint>
 
 #include "game/shell/state/game_state.h"
 
-struct RenderCopies {
-  // In-game snapshot.
-  float drawnCameraX = 0, drawnCameraHeight = 50, drawnCameraY = 1054;
-  float drawnScoreSheetSlide = 200;
-  Pin drawnPins[10];
+struct FrameView {
+  // Every frame.
+  int16_t screenMode = TitleMenu;  // read once: the frame draws this screen
+  int16_t screenWidth = 1024;
+  int16_t screenHeight = 768;
+
+  // Menu frames.
+  float drawnCursorX = 0, drawnCursorY = 0, drawnCursorSpin = 0;
+  float drawnCarouselAngle = 0, drawnBallSpin = 0;
+  float backdropScroll = 0, backdropPhase = 0, titleSpin = 0;
+  int16_t showCursorReadout = 0;
+  int16_t titleChoice = 0;
+  int16_t optionsRow = 0;
+  int16_t ballMenuChoice = 0;
+  int16_t ballCount = 0;
+  float ballAngleStep = 0;
+  int16_t highScores[10] = {};
+  char highScoreInitials[10][3] = {};
+  int16_t entryRow = -1;
+
+  // Menu and in-game frames.
+  int16_t pinStyle = 0;
+  int16_t laneDetail = 0;
+  int16_t ballIndex = 0;
+
+  // In-game frames: the snapshot, every drawn... value copied in one pass.
+  float drawnCameraX = 0, drawnCameraHeight = 0, drawnCameraY = 0;
+  float drawnScoreSheetSlide = 0;
+  Pin drawnPins[10];  // x, y, z, yaw, tilt, tiltRate, leanDir, leanDirRate,
+                      // inPlay, pitDepth, vz; the rest stay as they are
   float drawnDeckSpots[10][3] = {};
-  float drawnBallX = 0, drawnBallY = 929, drawnBallHeight = 18;
+  float drawnBallX = 0, drawnBallY = 0, drawnBallHeight = 0;
   float drawnBallRollAngle = 0, drawnGutterRollAngle = 0;
   int16_t drawnBallHoldState = 0;
   int16_t drawnThrowStage = 0;
   float drawnAimX = 0, drawnAimY = 0, drawnPower = 0, drawnWristAngle = 0;
   float drawnArmSwingAngle = 0, drawnUpperArmAngle = 0, drawnElbowAngle = 0,
         drawnHandBendAngle = 0;
-  float drawnArmHeight = 18;
-  float drawnBowlerX = 0, drawnBowlerY = 929;
-  float drawnReturnBallX = 34.5f, drawnReturnBallY = 780, drawnReturnBallHeight = 11.5f,
+  float drawnArmHeight = 0;
+  float drawnBowlerX = 0, drawnBowlerY = 0;
+  float drawnReturnBallX = 0, drawnReturnBallY = 0, drawnReturnBallHeight = 0,
         drawnReturnBallRoll = 0;
-  float drawnSweeperHeight = 29, drawnSweeperY = -5;
+  float drawnSweeperHeight = 0, drawnSweeperY = 0;
 
-  // Menu frames.
-  float drawnCursorX = 512, drawnCursorY = 384, drawnCursorSpin = 0;
-  float drawnCarouselAngle = 0, drawnBallSpin = 0;
-  float backdropOffsetX = 0, backdropOffsetY = 0;
+  // In-game frames: the values read as they are.
+  int16_t gameOver = 0;
+  int16_t ballReturnStage = 0;
+  float deckTimer = 0;
+  int16_t sweeperStage = 0;
+  int16_t pinViewHeld = 0;
+  int16_t cameraView = 0;
+  float scoreSheetSlide = 200;  // whether the score monitor is drawn at all
+  int16_t ballMarks[21] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                           -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int16_t frameTotals[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int16_t frameIndex = 0;
+  float laneOil[kLaneOilCells] = {};  // copied while cameraView is 1 or 2
 };
 
-extern GameState frameView;
-extern RenderCopies copies;
-
-// Copies `game` into frameView under gameMutex.
-void TakeFrameView();
+// Copies what the frame of `game`'s current screen draws into `view`, under
+// gameMutex.
+void TakeFrameView(FrameView& view);

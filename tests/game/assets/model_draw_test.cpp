@@ -292,6 +292,7 @@ TEST(CompiledDraw, FollowsTheContextAndNestsInTheCallersLists) {
     first.PixelAt(8, 8, rgb);
     EXPECT_EQ(rgb[0], 255);
   }
+  DropCompiledGeometry();
   HeadlessGl second(16, 16);
   SetUpView(16);
   const GLuint taken = glGenLists(64);

@@ -33,19 +33,19 @@ TEST_F(ArmAndAidsTest, ArmVariantByStageAndPass) {
   const ArmRow rows[] = {{0, V::Plain}, {1, V::Additive}, {2, V::Additive},
                          {3, V::Additive}, {4, V::Plain}};
   frameView.ballIndex = 5;
-  copies.drawnBallHoldState = 1;
+  frameView.drawnBallHoldState = 1;
   for (const ArmRow& row : rows) {
     SCOPED_TRACE(row.stage);
-    copies.drawnThrowStage = row.stage;
+    frameView.drawnThrowStage = row.stage;
     recorder.Clear();
-    DrawBowlerArm(false);
+    DrawBowlerArm(frameView, false);
     EXPECT_EQ(recorder.Count(assets.upperArmModel, row.partVariant), 1);
     EXPECT_EQ(recorder.Count(assets.forearmModel, row.partVariant), 1);
     EXPECT_EQ(recorder.Count(assets.handModel, row.partVariant), 1);
     EXPECT_EQ(recorder.Count(assets.ballModels[5], row.partVariant), 1);
     EXPECT_EQ(recorder.Count(assets.ballShineModel, V::Additive), 1);
     recorder.Clear();
-    DrawBowlerArm(true);
+    DrawBowlerArm(frameView, true);
     EXPECT_EQ(recorder.Count(assets.upperArmModel, V::Silhouette), 1);
     EXPECT_EQ(recorder.Count(assets.ballModels[5], V::Silhouette), 1);
     EXPECT_EQ(recorder.Count(assets.ballShineModel), 0);
@@ -56,8 +56,8 @@ TEST_F(ArmAndAidsTest, ArmVariantByStageAndPass) {
 TEST_F(ArmAndAidsTest, ReleasedArmHasTheOpenHandAndNoBall) {
   for (int16_t hold : {0, 2}) {
     recorder.Clear();
-    copies.drawnBallHoldState = hold;
-    DrawBowlerArmPasses();
+    frameView.drawnBallHoldState = hold;
+    DrawBowlerArmPasses(frameView);
     EXPECT_EQ(recorder.Count(assets.handReleasedModel), 2);
     EXPECT_EQ(recorder.Count(assets.handModel), 0);
     EXPECT_EQ(recorder.Count(assets.ballModels[0]), 0);
@@ -66,10 +66,10 @@ TEST_F(ArmAndAidsTest, ReleasedArmHasTheOpenHandAndNoBall) {
 }
 
 TEST_F(ArmAndAidsTest, ArmPassesStandAtTheBowlerAndShadowIsFlat) {
-  copies.drawnBowlerX = 10;
-  copies.drawnBowlerY = 900;
-  copies.drawnArmHeight = 18;
-  DrawBowlerArmPasses();
+  frameView.drawnBowlerX = 10;
+  frameView.drawnBowlerY = 900;
+  frameView.drawnArmHeight = 18;
+  DrawBowlerArmPasses(frameView);
   const std::vector<DrawRecord> upper = recorder.Of(assets.upperArmModel);
   ASSERT_EQ(upper.size(), 2u);
   EXPECT_FLOAT_EQ(upper[0].modelview[12], 10);
@@ -81,7 +81,7 @@ TEST_F(ArmAndAidsTest, ArmPassesStandAtTheBowlerAndShadowIsFlat) {
 }
 
 TEST_F(ArmAndAidsTest, ArmLeavesTheModelviewAsItFoundIt) {
-  RenderCopies& c = copies;
+  FrameView& c = frameView;
   c.drawnThrowStage = 4;
   c.drawnBallHoldState = 1;
   c.drawnArmSwingAngle = 37;
@@ -94,15 +94,15 @@ TEST_F(ArmAndAidsTest, ArmLeavesTheModelviewAsItFoundIt) {
   glTranslatef(1, -40, -800);
   float before[16], after[16];
   CurrentModelview(before);
-  DrawBowlerArmPasses();
+  DrawBowlerArmPasses(frameView);
   CurrentModelview(after);
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], before[i], 1e-3f) << i;
 }
 
 TEST_F(ArmAndAidsTest, NoAidsOutsideTheAimingStages) {
   for (int16_t stage : {0, 4}) {
-    copies.drawnThrowStage = stage;
-    DrawAimingAids();
+    frameView.drawnThrowStage = stage;
+    DrawAimingAids(frameView);
   }
   EXPECT_TRUE(recorder.records().empty());
 }
@@ -110,12 +110,12 @@ TEST_F(ArmAndAidsTest, NoAidsOutsideTheAimingStages) {
 // Ball 100 units behind the aim marker: the arrow points straight down the
 // lane and ends 10 short of the marker.
 TEST_F(ArmAndAidsTest, AimArrowRunsToTenShortOfTheMarker) {
-  copies.drawnThrowStage = 1;
-  copies.drawnBallX = 0;
-  copies.drawnBallY = 929;
-  copies.drawnAimX = 0;
-  copies.drawnAimY = 829;
-  DrawAimingAids();
+  frameView.drawnThrowStage = 1;
+  frameView.drawnBallX = 0;
+  frameView.drawnBallY = 929;
+  frameView.drawnAimX = 0;
+  frameView.drawnAimY = 829;
+  DrawAimingAids(frameView);
   const DrawRecord shaft = recorder.Of(assets.aimArrowModel).at(0);
   const DrawRecord head = recorder.Of(assets.aimArrowHeadModel).at(0);
   EXPECT_NEAR(shaft.modelview[10], 90, 1e-4f);
@@ -124,12 +124,12 @@ TEST_F(ArmAndAidsTest, AimArrowRunsToTenShortOfTheMarker) {
 }
 
 TEST_F(ArmAndAidsTest, AimArrowTurnsTowardAMarkerToTheSide) {
-  copies.drawnThrowStage = 1;
-  copies.drawnBallY = 929;
-  copies.drawnAimY = 829;
-  copies.drawnBallX = 10;
-  copies.drawnAimX = -10;
-  DrawAimingAids();
+  frameView.drawnThrowStage = 1;
+  frameView.drawnBallY = 929;
+  frameView.drawnAimY = 829;
+  frameView.drawnBallX = 10;
+  frameView.drawnAimX = -10;
+  DrawAimingAids(frameView);
   const DrawRecord head = recorder.Of(assets.aimArrowHeadModel).at(0);
   // atan(20/100) with the game's 57.3 degrees per radian.
   const double angle = std::atan(0.2) * 57.3 / 57.29577951308232;
@@ -139,10 +139,10 @@ TEST_F(ArmAndAidsTest, AimArrowTurnsTowardAMarkerToTheSide) {
 }
 
 TEST_F(ArmAndAidsTest, BallOnTheMarkerDrawsNoNanArrow) {
-  copies.drawnThrowStage = 1;
-  copies.drawnBallY = copies.drawnAimY = 600;
-  copies.drawnBallX = copies.drawnAimX = 4;
-  DrawAimingAids();
+  frameView.drawnThrowStage = 1;
+  frameView.drawnBallY = frameView.drawnAimY = 600;
+  frameView.drawnBallX = frameView.drawnAimX = 4;
+  DrawAimingAids(frameView);
   float after[16];
   CurrentModelview(after);
   for (float v : after) EXPECT_FALSE(std::isnan(v));
@@ -154,15 +154,15 @@ struct PowerRow {
 
 TEST_F(ArmAndAidsTest, PowerMeterFillsAndWristArrowBendsInThreeJoints) {
   const PowerRow rows[] = {{0, 90}, {1, 90}, {0.5f, -45}};
-  copies.drawnBallY = 929;
-  copies.drawnAimY = 589;
+  frameView.drawnBallY = 929;
+  frameView.drawnAimY = 589;
   for (int16_t stage : {2, 3}) {
     for (const PowerRow& row : rows) {
       recorder.Clear();
-      copies.drawnThrowStage = stage;
-      copies.drawnPower = row.power;
-      copies.drawnWristAngle = row.wrist;
-      DrawAimingAids();
+      frameView.drawnThrowStage = stage;
+      frameView.drawnPower = row.power;
+      frameView.drawnWristAngle = row.wrist;
+      DrawAimingAids(frameView);
       EXPECT_NEAR(recorder.Of(assets.powerSidesModel).at(0).modelview[10], 168, 1e-3f);
       EXPECT_NEAR(recorder.Of(assets.powerMeterModel).at(0).modelview[10], row.power * 168, 1e-3f);
       EXPECT_EQ(recorder.Count(assets.powerBaseModel), 1);

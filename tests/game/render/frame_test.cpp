@@ -29,9 +29,9 @@ struct CameraRow {
 };
 
 TEST_F(FrameTest, ViewKeysPickTheCamera) {
-  copies.drawnCameraX = 5;
-  copies.drawnCameraHeight = 50;
-  copies.drawnCameraY = 1054;
+  frameView.drawnCameraX = 5;
+  frameView.drawnCameraHeight = 50;
+  frameView.drawnCameraY = 1054;
   const CameraRow rows[] = {
       {1, 0, {0, 80, 0}},   {1, 1, {0, 80, 0}},  {1, 2, {0, 80, 0}},    {0, 1, {0, 40, 841}},
       {0, 0, {5, 50, 1054}}, {0, 2, {0, 900, 380}}, {0, 7, {0, 900, 380}},
@@ -40,7 +40,7 @@ TEST_F(FrameTest, ViewKeysPickTheCamera) {
     SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
     frameView.pinViewHeld = row.pinView;
     frameView.cameraView = row.cameraView;
-    PlaceInGameCamera();
+    PlaceInGameCamera(frameView);
     float m[16], eye[3];
     CurrentModelview(m);
     EyeOf(m, eye);
@@ -63,7 +63,7 @@ TEST_F(FrameTest, SnapshotCopiesTheDrawnValues) {
   s.pins[4].inPlay = 1;
   s.pins[4].knocked = 1;
   DrawFrame();
-  const RenderCopies& c = copies;
+  const FrameView& c = LastFrameView();
   EXPECT_FLOAT_EQ(c.drawnBallX, 3.5f);
   EXPECT_FLOAT_EQ(c.drawnBallY, 400);
   EXPECT_EQ(c.drawnBallHoldState, 2);
@@ -86,9 +86,9 @@ TEST_F(FrameTest, MenuFramesKeepTheGameCopiesAndTakeTheCursor) {
   game.cursorX = 100;
   game.cursorSpin = 30;
   DrawFrame();
-  EXPECT_FLOAT_EQ(copies.drawnBallX, 9);
-  EXPECT_FLOAT_EQ(copies.drawnCursorX, 100);
-  EXPECT_FLOAT_EQ(copies.drawnCursorSpin, 30);
+  EXPECT_FLOAT_EQ(LastFrameView().drawnBallX, 9);
+  EXPECT_FLOAT_EQ(LastFrameView().drawnCursorX, 100);
+  EXPECT_FLOAT_EQ(LastFrameView().drawnCursorSpin, 30);
 }
 
 TEST_F(FrameTest, ScoreMonitorOnlyBelowASlideOf200) {

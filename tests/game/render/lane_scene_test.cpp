@@ -39,7 +39,7 @@ TEST_F(LaneSceneTest, LaneSetFollowsTheDetailLevel) {
     SCOPED_TRACE(row.detail);
     recorder.Clear();
     frameView.laneDetail = row.detail;
-    DrawLaneSet();
+    DrawLaneSet(frameView);
     EXPECT_EQ(recorder.Count(assets.laneModel, V::Plain), row.lanes);
     EXPECT_EQ(recorder.Count(assets.ceilingModel, V::Plain), row.ceilings);
     EXPECT_EQ(recorder.Count(assets.ballReturnModel, V::Plain), row.ballReturns);
@@ -51,7 +51,7 @@ TEST_F(LaneSceneTest, LaneSetFollowsTheDetailLevel) {
 
 TEST_F(LaneSceneTest, NeighbourLanesAndWallsSitOnTheLaneSpacing) {
   frameView.laneDetail = 3;
-  DrawLaneSet();
+  DrawLaneSet(frameView);
   std::vector<float> laneXs;
   for (const DrawRecord& r : recorder.Of(assets.laneModel)) {
     laneXs.push_back(r.modelview[12]);
@@ -78,7 +78,7 @@ TEST_F(LaneSceneTest, PinsetterDeckPickerByTimer) {
     recorder.Clear();
     frameView.ballReturnStage = row.returnStage;
     frameView.deckTimer = row.timer;
-    DrawPinsetterDeck();
+    DrawPinsetterDeck(frameView);
     EXPECT_EQ(recorder.Count(assets.pinPickerModel), row.closed);
     EXPECT_EQ(recorder.Count(assets.pinPickerOpenModel), row.open);
     EXPECT_EQ(recorder.Count(assets.pinPickerCaseModel), row.closed + row.open > 0 ? 7 : 0);
@@ -89,11 +89,11 @@ TEST_F(LaneSceneTest, DeckPickersStandOverTheirSpotsAtDeckHeight) {
   frameView.ballReturnStage = 1;
   frameView.deckTimer = 700;
   for (int i = 0; i < 10; ++i) {
-    copies.drawnDeckSpots[i][0] = kPinSpots[i][0];
-    copies.drawnDeckSpots[i][1] = kPinSpots[i][1];
-    copies.drawnDeckSpots[i][2] = 29;
+    frameView.drawnDeckSpots[i][0] = kPinSpots[i][0];
+    frameView.drawnDeckSpots[i][1] = kPinSpots[i][1];
+    frameView.drawnDeckSpots[i][2] = 29;
   }
-  DrawPinsetterDeck();
+  DrawPinsetterDeck(frameView);
   const std::vector<DrawRecord> pickers = recorder.Of(assets.pinPickerModel);
   ASSERT_EQ(pickers.size(), 10u);
   for (int i = 0; i < 10; ++i) {
@@ -108,7 +108,7 @@ TEST_F(LaneSceneTest, SweeperOnlyDuringItsFirstStages) {
   for (int16_t stage : {0, 1, 2, 3}) {
     recorder.Clear();
     frameView.sweeperStage = stage;
-    DrawSweeper();
+    DrawSweeper(frameView);
     EXPECT_EQ(recorder.Count(assets.sweeperModel), stage < 2 ? 1 : 0);
     EXPECT_EQ(recorder.Count(assets.sweeperBannerModel), stage < 2 ? 1 : 0);
   }
@@ -132,7 +132,7 @@ TEST_F(LaneSceneTest, OilMapDrawsOneSquarePerOiledCellOnlyInOilViews) {
     SCOPED_TRACE(view);
     recorder.Clear();
     frameView.cameraView = view;
-    DrawLaneScene();
+    DrawLaneScene(frameView);
     const int expected = view == 0 ? 0 : 1;
     EXPECT_EQ(recorder.Count(assets.oilModels[8]), expected);
     EXPECT_EQ(recorder.Count(assets.oilModels[0]), expected);
@@ -150,17 +150,17 @@ TEST_F(LaneSceneTest, OilMapDrawsOneSquarePerOiledCellOnlyInOilViews) {
 
 TEST_F(LaneSceneTest, PinsAndShadowsByPlayAndPitDepth) {
   frameView.pinStyle = 2;
-  for (Pin& pin : copies.drawnPins) pin.inPlay = 0;
-  copies.drawnPins[0] = Pin{};
-  copies.drawnPins[0].inPlay = 1;
-  copies.drawnPins[0].z = 7.5f;
-  copies.drawnPins[1].inPlay = 1;
-  copies.drawnPins[1].z = 7.5f;
-  copies.drawnPins[1].pitDepth = -10;
-  copies.drawnPins[1].x = -6;
-  copies.drawnPins[1].y = -8;
-  DrawPinShadows();
-  DrawPins();
+  for (Pin& pin : frameView.drawnPins) pin.inPlay = 0;
+  frameView.drawnPins[0] = Pin{};
+  frameView.drawnPins[0].inPlay = 1;
+  frameView.drawnPins[0].z = 7.5f;
+  frameView.drawnPins[1].inPlay = 1;
+  frameView.drawnPins[1].z = 7.5f;
+  frameView.drawnPins[1].pitDepth = -10;
+  frameView.drawnPins[1].x = -6;
+  frameView.drawnPins[1].y = -8;
+  DrawPinShadows(frameView);
+  DrawPins(frameView);
   EXPECT_EQ(recorder.Count(assets.pinShadowModel, V::Silhouette), 1);
   const std::vector<DrawRecord> pins = recorder.Of(assets.pinModels[2]);
   ASSERT_EQ(pins.size(), 2u);
@@ -172,10 +172,10 @@ TEST_F(LaneSceneTest, PinsAndShadowsByPlayAndPitDepth) {
 TEST_F(LaneSceneTest, OutOfRangeStyleAndBallIndexAreClamped) {
   frameView.pinStyle = 9;
   frameView.ballIndex = -4;
-  copies.drawnPins[0].inPlay = 1;
-  copies.drawnBallHoldState = 0;
-  DrawPins();
-  DrawRackBall();
+  frameView.drawnPins[0].inPlay = 1;
+  frameView.drawnBallHoldState = 0;
+  DrawPins(frameView);
+  DrawRackBall(frameView);
   EXPECT_EQ(recorder.Count(assets.pinModels[3]), 1);
   EXPECT_EQ(recorder.Count(assets.ballModels[0]), 1);
 }
@@ -192,31 +192,31 @@ TEST_F(LaneSceneTest, LaneBallShadowsByHeightAndPlace) {
       {2.25f, 400, 0, 0, 1}, {2, 400, 0, 1, 1}, {4, -38, 0, 0, 0}, {1, 400, 1, 0, 0},
   };
   frameView.ballIndex = 3;
-  copies.drawnBallHoldState = 2;
-  copies.drawnBallX = -22;
+  frameView.drawnBallHoldState = 2;
+  frameView.drawnBallX = -22;
   for (const BallRow& row : rows) {
     SCOPED_TRACE(row.height);
     recorder.Clear();
-    copies.drawnBallHeight = row.height;
-    copies.drawnBallY = row.y;
+    frameView.drawnBallHeight = row.height;
+    frameView.drawnBallY = row.y;
     frameView.ballReturnStage = row.returnStage;
-    DrawLaneBall();
+    DrawLaneBall(frameView);
     EXPECT_EQ(recorder.Count(assets.gutterShadowModel, V::Silhouette), row.gutterShadows);
     EXPECT_EQ(recorder.Count(assets.ballShadowModel, V::Silhouette), row.ballShadows);
     EXPECT_EQ(recorder.Count(assets.ballModels[3], V::Plain), 1);
     EXPECT_EQ(recorder.Count(assets.ballShineModel, V::Additive), 1);
   }
   recorder.Clear();
-  copies.drawnBallHeight = 1;
-  copies.drawnBallY = 400;
+  frameView.drawnBallHeight = 1;
+  frameView.drawnBallY = 400;
   frameView.ballReturnStage = 0;
-  DrawLaneBall();
+  DrawLaneBall(frameView);
   EXPECT_FLOAT_EQ(recorder.Of(assets.gutterShadowModel)[0].modelview[12], -25.5f);
 }
 
 TEST_F(LaneSceneTest, HeldBallIsLeftToTheArm) {
-  copies.drawnBallHoldState = 1;
-  DrawLaneScene();
+  frameView.drawnBallHoldState = 1;
+  DrawLaneScene(frameView);
   for (const auto& ball : assets.ballModels) EXPECT_EQ(recorder.Count(ball), 0);
   EXPECT_EQ(recorder.Count(assets.ballShineModel), 0);
 }
@@ -227,27 +227,27 @@ TEST_F(LaneSceneTest, SceneLeavesTheModelviewAsItFoundIt) {
   frameView.deckTimer = 600;
   frameView.cameraView = 2;
   frameView.laneOil[100] = 0.5f;
-  copies.drawnBallHoldState = 2;
-  copies.drawnBallX = 12;
-  copies.drawnBallY = 300;
-  copies.drawnBallHeight = 2.1f;
-  copies.drawnBallRollAngle = 1234;
-  copies.drawnWristAngle = 40;
+  frameView.drawnBallHoldState = 2;
+  frameView.drawnBallX = 12;
+  frameView.drawnBallY = 300;
+  frameView.drawnBallHeight = 2.1f;
+  frameView.drawnBallRollAngle = 1234;
+  frameView.drawnWristAngle = 40;
   for (int i = 0; i < 10; ++i) {
-    copies.drawnPins[i].inPlay = 1;
-    copies.drawnPins[i].x = kPinSpots[i][0];
-    copies.drawnPins[i].y = kPinSpots[i][1];
-    copies.drawnPins[i].z = 7.5f;
-    copies.drawnPins[i].tilt = 33;
-    copies.drawnPins[i].leanDir = 71;
-    copies.drawnPins[i].yaw = 50;
+    frameView.drawnPins[i].inPlay = 1;
+    frameView.drawnPins[i].x = kPinSpots[i][0];
+    frameView.drawnPins[i].y = kPinSpots[i][1];
+    frameView.drawnPins[i].z = 7.5f;
+    frameView.drawnPins[i].tilt = 33;
+    frameView.drawnPins[i].leanDir = 71;
+    frameView.drawnPins[i].yaw = 50;
   }
   glLoadIdentity();
   glTranslatef(3, -50, -900);
   float before[16], after[16];
   CurrentModelview(before);
   const int depth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
-  DrawLaneScene();
+  DrawLaneScene(frameView);
   CurrentModelview(after);
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], before[i], 1e-3f) << i;
   EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), depth);

@@ -56,7 +56,7 @@ class OilMapPathsTest : public ::testing::Test {
   std::vector<uint8_t> Picture(OilMapPath path, int16_t view) {
     SetOilMapPath(path);
     frameView.cameraView = view;
-    DrawInGameFrame();
+    DrawInGameFrame(frameView);
     return gl.Pixels();
   }
 

@@ -61,8 +61,8 @@ TEST_F(ScoreMonitorTest, DrawNumberRightAlignsWithoutLeadingZeros) {
 }
 
 TEST_F(ScoreMonitorTest, FirstFrameBeforeAnyBallShowsOnlyThePanel) {
-  copies.drawnScoreSheetSlide = 0;
-  DrawScoreMonitor();
+  frameView.drawnScoreSheetSlide = 0;
+  DrawScoreMonitor(frameView);
   ASSERT_EQ(recorder.records().size(), 1u);
   EXPECT_EQ(recorder.records()[0].model, assets.monitorScreenModel.get());
   // One unit per pixel from the bottom-left corner: the origin is the top edge.
@@ -70,38 +70,38 @@ TEST_F(ScoreMonitorTest, FirstFrameBeforeAnyBallShowsOnlyThePanel) {
 }
 
 TEST_F(ScoreMonitorTest, PanelRisesWithTheSlide) {
-  copies.drawnScoreSheetSlide = 100;
-  DrawScoreMonitor();
+  frameView.drawnScoreSheetSlide = 100;
+  DrawScoreMonitor(frameView);
   EXPECT_FLOAT_EQ(recorder.Of(assets.monitorScreenModel).at(0).modelview[13], 868);
 }
 
 TEST_F(ScoreMonitorTest, MarksAndTotalsAtTheirCells) {
-  GameState& s = frameView;
+  FrameView& s = frameView;
   s.frameIndex = 1;
   s.ballMarks[0] = 11;  // strike
   s.ballMarks[2] = 7;
   s.ballMarks[3] = -1;  // second ball not thrown
   s.frameTotals[0] = 17;
   s.ballMarks[4] = 9;   // frame 2 is past frameIndex: not shown
-  copies.drawnScoreSheetSlide = 0;
+  frameView.drawnScoreSheetSlide = 0;
   originY = 768;
-  DrawScoreMonitor();
+  DrawScoreMonitor(frameView);
   const std::vector<Plate> expected = {
       {11, 16, -24}, {1, 16 + 28, -75}, {7, 16 + 56, -75}, {7, 96 + 16, -24}};
   EXPECT_EQ(Plates(), expected);
 }
 
 TEST_F(ScoreMonitorTest, TenthFrameThirdBallAndTotalSitFurtherRight) {
-  GameState& s = frameView;
+  FrameView& s = frameView;
   s.frameIndex = 10;  // after the last ball
   for (int i = 0; i < 18; ++i) s.ballMarks[i] = -1;
   s.ballMarks[18] = 11;
   s.ballMarks[19] = 11;
   s.ballMarks[20] = 12;
   s.frameTotals[9] = 280;
-  copies.drawnScoreSheetSlide = 0;
+  frameView.drawnScoreSheetSlide = 0;
   originY = 768;
-  DrawScoreMonitor();
+  DrawScoreMonitor(frameView);
   const float f = 96 * 9;
   const std::vector<Plate> expected = {{11, f + 16, -24}, {11, f + 72, -24}, {12, f + 112, -24},
                                        {2, f + 56, -75},  {8, f + 56 + 28, -75},
@@ -112,7 +112,7 @@ TEST_F(ScoreMonitorTest, TenthFrameThirdBallAndTotalSitFurtherRight) {
 TEST_F(ScoreMonitorTest, MarksOutsideThePlatesAreSkipped) {
   frameView.ballMarks[0] = 13;
   frameView.ballMarks[1] = -7;
-  DrawScoreMonitor();
+  DrawScoreMonitor(frameView);
   EXPECT_TRUE(Plates().empty());
 }
 
@@ -127,7 +127,7 @@ TEST_F(ScoreMonitorTest, RestoresBothStacksAndDepthTesting) {
   const int modelviewDepth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
   frameView.frameIndex = 3;
   frameView.frameTotals[2] = 60;
-  DrawScoreMonitor();
+  DrawScoreMonitor(frameView);
   EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(StackDepth(GL_PROJECTION_STACK_DEPTH), projectionDepth);
   EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), modelviewDepth);
@@ -155,9 +155,9 @@ TEST_F(ScoreMonitorTest, PanelSpansTheTopOfEveryScreenSize) {
   for (const auto& [width, height] : sizes) {
     frameView.screenWidth = width;
     frameView.screenHeight = height;
-    copies.drawnScoreSheetSlide = 0;
+    frameView.drawnScoreSheetSlide = 0;
     SetModelDrawHook(RecordProjection);
-    DrawScoreMonitor();
+    DrawScoreMonitor(frameView);
     SetModelDrawHook(nullptr);
     const float* p = panelProjection;
     // The panel's top-left (0, 768) and top-right (1024, 768) in clip space.

@@ -26,13 +26,14 @@ TEST(TimerBesideFrames, SharesTheGameStateWithoutARace) {
   ASSERT_TRUE(StartTickTimer(CountedTick));
 
   int frames = 0;
+  FrameView view;
   WindowEvent key;
   key.type = WindowEventType::KeyDown;
   WindowEvent motion;
   motion.type = WindowEventType::MouseMotion;
   motion.dx = 1;
   while (Clock::now() - start < std::chrono::seconds(1)) {
-    TakeFrameView();
+    TakeFrameView(view);
     key.type = frames % 2 ? WindowEventType::KeyUp : WindowEventType::KeyDown;
     key.key = static_cast<uint8_t>('0' + frames % 10);
     HandleWindowEvent(key);
@@ -40,7 +41,7 @@ TEST(TimerBesideFrames, SharesTheGameStateWithoutARace) {
     WindowEvent click;
     click.type = WindowEventType::LeftButtonDown;
     HandleWindowEvent(click);
-    (void)frameView.cameraY;
+    (void)view.drawnCameraY;
     ++frames;
   }
   const int quitSeen = game.quitRequested;  // read without the lock, as the loop does

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The view the menu screens are drawn from here.
+FrameView frameView;
+
 constexpr int kWidth = 320, kHeight = 240;
 
 struct DrawCall {
@@ -70,14 +73,13 @@ class MenuDrawTest : public ::testing::Test {
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
     SetRendererBaseline();
 
-    frameView = GameState{};
+    frameView = FrameView{};
     frameView.ballCount = 10;
     frameView.ballAngleStep = 36;
     for (int row = 0; row < 10; ++row) {
       frameView.highScores[row] = static_cast<int16_t>(200 - 20 * row);
       memcpy(frameView.highScoreInitials[row], "ZED", 3);
     }
-    copies = RenderCopies{};
     drawCalls.clear();
     SetModelDrawHook(RecordDraw);
   }
@@ -135,7 +137,7 @@ TEST_F(MenuDrawTest, EveryScreenShowsItsHeadingAndItems) {
   const std::filesystem::path folder = "menu_screens";
   std::filesystem::create_directories(folder);
   for (int16_t mode : {TitleMenu, BallSelect, Options, HighScores}) {
-    EXPECT_TRUE(DrawMenuScreen(mode));
+    EXPECT_TRUE(DrawMenuScreen(frameView, mode));
     gl.WritePng((folder / ("screen" + std::to_string(mode) + ".png")).string());
     EXPECT_GT(LitPixels(RowOf(14), RowOf(19)), 200) << "heading of screen " << mode;
     EXPECT_GT(LitPixels(RowOf(-19), RowOf(-17)), 50) << "bottom item of screen " << mode;
@@ -155,7 +157,7 @@ TEST_F(MenuDrawTest, EachScreenDrawsItsModels) {
                             Expected{Options, assets.optionsBackdropModel.get(), 0},
                             Expected{HighScores, assets.highScoreBackdropModel.get(), 0}}) {
     drawCalls.clear();
-    DrawMenuScreen(e.mode);
+    DrawMenuScreen(frameView, e.mode);
     EXPECT_EQ(CountCalls(e.backdrop, DrawVariant::Plain), 36) << e.mode;
     EXPECT_EQ(CountCalls(assets.cursorPinModel.get(), DrawVariant::Plain), 1) << e.mode;
     EXPECT_EQ(CountCalls(assets.ballShadowModel.get(), DrawVariant::Silhouette), e.balls) << e.mode;
@@ -164,25 +166,25 @@ TEST_F(MenuDrawTest, EachScreenDrawsItsModels) {
   }
   // The title's ornaments are four copies of the first ball.
   drawCalls.clear();
-  DrawMenuScreen(TitleMenu);
+  DrawMenuScreen(frameView, TitleMenu);
   EXPECT_EQ(CountCalls(assets.ballModels[0].get(), DrawVariant::Plain), 4);
 }
 
 TEST_F(MenuDrawTest, EveryTransformIsUndone) {
   FillMenuSlots();
   frameView.titleSpin = 123.4f;
-  frameView.carouselAngle = -71;
-  frameView.ballSpin = 17;
+  frameView.drawnCarouselAngle = -71;
+  frameView.drawnBallSpin = 17;
   frameView.backdropPhase = 0.7f;
   frameView.backdropScroll = -5.5f;
-  copies.drawnCursorX = 520;
-  copies.drawnCursorSpin = 33;
+  frameView.drawnCursorX = 520;
+  frameView.drawnCursorSpin = 33;
   float camera[16];
   glLoadIdentity();
   gluLookAt(0, 0, 50, 0, 0, 0, 0, 1, 0);
   glGetFloatv(GL_MODELVIEW_MATRIX, camera);
   for (int16_t mode : {TitleMenu, BallSelect, Options, HighScores}) {
-    DrawMenuScreen(mode);
+    DrawMenuScreen(frameView, mode);
     float after[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(after[i], camera[i], 1e-4f) << "screen " << mode;
@@ -194,9 +196,9 @@ TEST_F(MenuDrawTest, EveryTransformIsUndone) {
 
 TEST_F(MenuDrawTest, CursorPinSitsOnThePlaneTwentyInFront) {
   FillMenuSlots();
-  copies.drawnCursorX = 520;
-  copies.drawnCursorY = 380;
-  DrawMenuScreen(Options);
+  frameView.drawnCursorX = 520;
+  frameView.drawnCursorY = 380;
+  DrawMenuScreen(frameView, Options);
   const DrawCall* cursor = nullptr;
   for (const DrawCall& call : drawCalls)
     if (call.model == assets.cursorPinModel.get()) cursor = &call;
@@ -209,9 +211,9 @@ TEST_F(MenuDrawTest, CursorPinSitsOnThePlaneTwentyInFront) {
 TEST_F(MenuDrawTest, TheSelectedBallStandsAtTheFrontOfTheRing) {
   FillMenuSlots();
   // After one "Next" from ball 0: ball 9 in front, the carousel turned 36.
-  frameView.carouselAngle = 36;
-  DrawMenuScreen(BallSelect);
-  EXPECT_FLOAT_EQ(copies.drawnCarouselAngle, 36);
+  frameView.drawnCarouselAngle = 36;
+  DrawMenuScreen(frameView, BallSelect);
+  EXPECT_FLOAT_EQ(frameView.drawnCarouselAngle, 36);
   const DrawCall* front = nullptr;
   for (const DrawCall& call : drawCalls)
     if (call.model == assets.ballModels[9].get()) front = &call;
@@ -222,29 +224,37 @@ TEST_F(MenuDrawTest, TheSelectedBallStandsAtTheFrontOfTheRing) {
   EXPECT_NEAR(front->modelView[14], 2 * std::sin(tilt) + 15 * std::cos(tilt) - 50, 1e-3f);
 }
 
+// The first tile of the 6 x 6 field sits at (-32, -32) from the offset, on
+// the plane 19 behind the origin, seen from 50 in front of it.
 TEST_F(MenuDrawTest, BackdropOffsetFollowsThePhaseAndScroll) {
+  FillMenuSlots();
   frameView.backdropPhase = 1.0f;
   frameView.backdropScroll = -3;
-  DrawMenuScreen(HighScores);
-  EXPECT_NEAR(copies.backdropOffsetX, 5 * std::sin(1.0f) - 8, 1e-5f);
-  EXPECT_FLOAT_EQ(copies.backdropOffsetY, -3);
+  DrawMenuScreen(frameView, HighScores);
+  const DrawCall* tile = nullptr;
+  for (const DrawCall& call : drawCalls)
+    if (call.model == assets.highScoreBackdropModel.get() && !tile) tile = &call;
+  ASSERT_NE(tile, nullptr);
+  EXPECT_NEAR(tile->modelView[12] + 32, 5 * std::sin(1.0f) - 8, 1e-4f);
+  EXPECT_NEAR(tile->modelView[13] + 32, -3, 1e-4f);
+  EXPECT_NEAR(tile->modelView[14], -19 - 50, 1e-4f);
 }
 
 TEST_F(MenuDrawTest, DamagedInitialsDrawAsQuestionMarksWithoutCuttingTheRow) {
   memcpy(frameView.highScoreInitials[3], "???", 3);
-  DrawMenuScreen(HighScores);
+  DrawMenuScreen(frameView, HighScores);
   const std::vector<uint8_t> expected = gl.Pixels();
   const char damaged[3] = {'\0', static_cast<char>(0xe9), '\x01'};
   memcpy(frameView.highScoreInitials[3], damaged, 3);
-  DrawMenuScreen(HighScores);
+  DrawMenuScreen(frameView, HighScores);
   EXPECT_TRUE(gl.Pixels() == expected);
 }
 
 TEST_F(MenuDrawTest, CursorReadoutShowsOnlyWhileMIsHeld) {
-  DrawMenuScreen(Options);
+  DrawMenuScreen(frameView, Options);
   const int without = LitPixels(RowOf(-5.5f), RowOf(-3.5f));
   frameView.showCursorReadout = 1;
-  DrawMenuScreen(Options);
+  DrawMenuScreen(frameView, Options);
   const int with = LitPixels(RowOf(-5.5f), RowOf(-3.5f));
   EXPECT_GT(with, without + 50);
 }
