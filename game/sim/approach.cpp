@@ -105,7 +105,7 @@ void MoveAimMarker() {
     }
   }
   if (bounced) {
-    game.aimY = 589;
+    game.aimY = kAimStartY;
     game.aimTickCount = 0;
     game.aimStep = std::min(game.aimStep * 1.5f, 0.5f);
     game.aimRise = std::min(game.aimRise * 1.5f, 0.6f);
@@ -176,7 +176,7 @@ void AdvanceThrow() {
       game.throwStage = 1;
       game.aimTickCount = 0;
       game.aimX = -kLaneEdgeX;
-      game.aimY = 589;
+      game.aimY = kAimStartY;
       break;
     case 1:
       game.throwStage = 2;

@@ -116,7 +116,7 @@ void FollowCamera() {
   const float ts = game.timeScale;
   switch (game.ballReturnStage) {
     case 0:
-      if (game.ballY > -53) {
+      if (game.ballY > kPitBackY) {
         // Close in behind the ball; stop at 40 until it is at the pit back.
         if (game.cameraY > 40) game.cameraY -= game.cameraSpeed * ts * game.approachProgress;
       } else {

@@ -148,8 +148,8 @@ struct Pin {
   X(float, sweeperHeight, , {})                                               \
   X(int16_t, sweeperStage, , {})                                              \
   /* Approach, aim and release (game/sim/approach.*) */                       \
-  X(float, aimX, , -21)                                                       \
-  X(float, aimY, , 589)                                                       \
+  X(float, aimX, , -kLaneEdgeX)                                               \
+  X(float, aimY, , kAimStartY)                                                \
   X(float, aimStep, , {})                                                     \
   X(float, aimRise, , {})                                                     \
   X(int16_t, aimDir, , {})                                                    \

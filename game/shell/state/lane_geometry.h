@@ -18,6 +18,9 @@ inline constexpr float kFoulLineY = 766;
 inline constexpr float kStanceFrontY = 877;    // the stance nearest the foul line
 inline constexpr float kStanceBackY = 929;     // and farthest from it: where every ball starts
 
+// The aim marker starts each sweep at the left lane edge, this far along.
+inline constexpr float kAimStartY = 589;
+
 // The ball return: the ball comes up at the lift and rolls along the rack to
 // where the bowler picks it up.
 inline constexpr float kReturnRackStartY = 780;
