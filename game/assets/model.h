@@ -80,6 +80,17 @@ class Ms3dModel : public Model {
   bool Load(const char* fileName, const char* textureOverride) override;
 };
 
+// The material and texture a plain Draw gives mesh `mesh` of the model: its
+// material's colours and texture, or untextured in the current material when
+// it names none. Shared by everything that draws a model's meshes.
+void ApplyMeshMaterial(const Model& model, int32_t mesh);
+
+// The material and colour every frame starts from, so a frame draws the same
+// whatever the one before it left: white, lit as the menus' backdrop is
+// (ambient and diffuse 0.6, a glow of 0.1, no highlight). Text, which sets no
+// material of its own, is lit by it.
+void ApplyFrameStartMaterial();
+
 // Test hook: called once per draw call of any model, with its variant.
 using ModelDrawHook = void (*)(const Model& model, DrawVariant variant);
 void SetModelDrawHook(ModelDrawHook hook);

@@ -9,26 +9,6 @@ ModelDrawPath drawPath = ModelDrawPath::Compiled;
 
 constexpr float kBlack[4] = {0, 0, 0, 0};
 
-void ApplyMaterial(const Model& model, const ModelMesh& mesh) {
-  // A mesh without a material draws untextured in whatever material is current.
-  if (mesh.materialIndex < 0 || mesh.materialIndex >= model.materialCount) {
-    glDisable(GL_TEXTURE_2D);
-    return;
-  }
-  const ModelMaterial& material = model.materials[mesh.materialIndex];
-  glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
-  glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
-  glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
-  glMaterialfv(GL_FRONT, GL_EMISSION, material.emissive);
-  glMaterialf(GL_FRONT, GL_SHININESS, material.shininess);
-  if (material.texture) {
-    glBindTexture(GL_TEXTURE_2D, material.texture);
-    glEnable(GL_TEXTURE_2D);
-  } else {
-    glDisable(GL_TEXTURE_2D);
-  }
-}
-
 void ApplySilhouette() {
   glMaterialfv(GL_FRONT, GL_AMBIENT, kBlack);
   glMaterialfv(GL_FRONT, GL_DIFFUSE, kBlack);
@@ -88,7 +68,7 @@ void Walk(const Model& model, DrawVariant variant) {
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
     if (variant == DrawVariant::Silhouette) ApplySilhouette();
-    else ApplyMaterial(model, mesh);
+    else ApplyMeshMaterial(model, m);
     if (compiledPath) glCallList(model.compiled.firstList + m);
     else SendLiteral(model, mesh);
   }
@@ -99,6 +79,38 @@ void Walk(const Model& model, DrawVariant variant) {
 }
 
 }  // namespace
+
+void ApplyMeshMaterial(const Model& model, int32_t mesh) {
+  const int32_t index = model.meshes[mesh].materialIndex;
+  if (index < 0 || index >= model.materialCount) {
+    glDisable(GL_TEXTURE_2D);
+    return;
+  }
+  const ModelMaterial& material = model.materials[index];
+  glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
+  glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
+  glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
+  glMaterialfv(GL_FRONT, GL_EMISSION, material.emissive);
+  glMaterialf(GL_FRONT, GL_SHININESS, material.shininess);
+  if (material.texture) {
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glEnable(GL_TEXTURE_2D);
+  } else {
+    glDisable(GL_TEXTURE_2D);
+  }
+}
+
+void ApplyFrameStartMaterial() {
+  static const GLfloat kLit[4] = {0.6f, 0.6f, 0.6f, 1};
+  static const GLfloat kGlow[4] = {0.1f, 0.1f, 0.1f, 1};
+  static const GLfloat kNone[4] = {0, 0, 0, 1};
+  glColor4f(1, 1, 1, 1);
+  glMaterialfv(GL_FRONT, GL_AMBIENT, kLit);
+  glMaterialfv(GL_FRONT, GL_DIFFUSE, kLit);
+  glMaterialfv(GL_FRONT, GL_SPECULAR, kNone);
+  glMaterialfv(GL_FRONT, GL_EMISSION, kGlow);
+  glMaterialf(GL_FRONT, GL_SHININESS, 0);
+}
 
 void Model::Draw() const { Walk(*this, DrawVariant::Plain); }
 void Model::DrawAdditive() const { Walk(*this, DrawVariant::Additive); }

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/render/aiming_aids.h"
@@ -59,6 +60,7 @@ void DrawInGameFrame(const FrameView& view) {
 }
 
 void DrawFrameFrom(const FrameView& view) {
+  ApplyFrameStartMaterial();
   const int16_t mode = view.screenMode;
   if (mode >= TitleMenu && mode <= HighScores) {
     DrawMenuScreen(view, mode);

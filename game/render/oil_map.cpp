@@ -261,27 +261,6 @@ void RebuildBatch(std::vector<uint8_t>& shades) {
   batch.built = true;
 }
 
-// The material and texture a plain Draw gives the mesh.
-void ApplyMeshMaterial(const Model& model, int32_t m) {
-  const int32_t index = model.meshes[m].materialIndex;
-  if (index < 0 || index >= model.materialCount) {
-    glDisable(GL_TEXTURE_2D);
-    return;
-  }
-  const ModelMaterial& material = model.materials[index];
-  glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
-  glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
-  glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
-  glMaterialfv(GL_FRONT, GL_EMISSION, material.emissive);
-  glMaterialf(GL_FRONT, GL_SHININESS, material.shininess);
-  if (material.texture != 0) {
-    glBindTexture(GL_TEXTURE_2D, material.texture);
-    glEnable(GL_TEXTURE_2D);
-  } else {
-    glDisable(GL_TEXTURE_2D);
-  }
-}
-
 void DrawBatched(const FrameView& view) {
   static std::vector<uint8_t> shades;
   if (!BatchIsCurrent(view, shades)) RebuildBatch(shades);

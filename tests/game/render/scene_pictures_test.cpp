@@ -263,6 +263,37 @@ TEST_F(ScenePictures, GameCompleteHangsAboveTheLaneAtTheBall) {
   EXPECT_GT(ChangedFraction(over, playing, int(wy), std::min(kHeight, int(wy) + 60)), 0.2);
 }
 
+// A frame looks the same whatever the frame before it drew: "Game Complete"
+// after a frame that ended on the arm's black shadow, the title after a game
+// frame, each against the same frame drawn after itself.
+TEST_F(ScenePictures, AFrameDrawsTheSameWhateverCameBefore) {
+  StartGameAndPickUpBall();
+  const GameState stance = game;
+  struct Case {
+    const char* name;
+    std::function<void()> predecessor;
+    std::function<void()> frame;
+  };
+  const Case cases[] = {
+      {"game-complete after the arm's shadow",
+       [] { game.scoreSheetSlide = 200; },
+       [] { game.gameOver = 1; game.scoreSheetSlide = 200; }},
+      {"title after a game frame", [] { game.scoreSheetSlide = 200; },
+       [] { game.screenMode = TitleMenu; }},
+      {"game after the title", [] { game.screenMode = TitleMenu; }, [] { game.gameOver = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game = stance;
+    RenderWith(c.predecessor);
+    const Picture afterOther = RenderWith(c.frame);
+    RenderWith(c.frame);
+    const Picture afterItself = RenderWith(c.frame);
+    EXPECT_TRUE(afterOther.rgba == afterItself.rgba)
+        << ChangedFraction(afterOther, afterItself, 0, kHeight) << " of the picture differs";
+  }
+}
+
 TEST_F(ScenePictures, OilViewsShowTheOil) {
   StartGameAndPickUpBall();
   for (int16_t view : {1, 2}) {
