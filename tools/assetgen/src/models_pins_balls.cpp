@@ -232,11 +232,16 @@ void MakePinModels(Output& out) {
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 12);
     out.Model("PinShadow.ms3d", m);
   }
-  {  // Menu cursor: a pin 2 tall hanging from its tip at the origin, the point
-     // that the cursor position names.
+  {  // Menu cursor: a pin 2 tall pointing up its axis, which the menu turns
+     // 45 degrees to the upper left. The menus' hit boxes lie below and to the
+     // right of their texts, so the tip sits 0.9 up and 0.9 left of the point
+     // the cursor position names: with the tip on an item's text, that point
+     // is inside the item's box, also for the bottom items, whose boxes end
+     // 0.25 above the cursor's lower limit.
     Mesh m;
     m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.25f)));
-    m.Lathe(V(0, -2, 0), ScaledProfile(2.0f / 15, 2), 14, 0.5f, 1.5f);
+    const float tip = 0.9f * std::sqrt(2.0f);
+    m.Lathe(V(0, tip - 2, 0), ScaledProfile(2.0f / 15, 2), 14, 0.5f, 1.5f);
     out.Model("MousePin.ms3d", m);
   }
 }
