@@ -268,7 +268,9 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       {"LeftWall.ms3d", {66, 0, -60}, {66, 110, 1111}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
       {"Sweeper.ms3d", {-29, 0, 0}, {29, 36, 2.5f}, 0.01f},
-      {"AimArrow.ms3d", {-1.1f, 0.5f, -1}, {1.1f, 0.5f, 0}, 0.01f},
+      // 2 wide where it leaves the ball, 5.2 at the far end: the game
+      // stretches it along z only, and the far end is 300 and more away.
+      {"AimArrow.ms3d", {-2.6f, 0.5f, -1}, {2.6f, 0.5f, 0}, 0.01f},
       {"Power_Sides.ms3d", {-2.7f, 0.5f, -1}, {2.7f, 0.5f, 0}, 0.01f},
       {"Power_Meter.ms3d", {-1.8f, 0.5f, -1}, {1.8f, 0.5f, 0}, 0.01f},
       // Arm parts reach from their joint down -y by the segment length.

@@ -7,8 +7,18 @@
 
 namespace {
 
+// While the player aims, the arm, hand and held ball are drawn additively,
+// weighted by their diffuse alpha: at this weight they stay a faint ghost,
+// and the aim arrow that runs under them to the aim marker keeps its colour.
+constexpr float kGhostAlpha = 0.3f;
+
+Material Ghosted(Material m) {
+  m.diffuse[3] = kGhostAlpha;
+  return m;
+}
+
 Material Skin() {
-  return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f);
+  return Ghosted(MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f));
 }
 
 // A tube of radius r through the points, with round ends.
@@ -49,8 +59,8 @@ std::vector<Vec3> AlongBall(Vec3 centre, float r, float e0, float a0, float e1, 
 
 void MakeUpperArm(Output& out) {
   Mesh m;
-  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f, 0.6f,
-                                                    0.15f, 10, 0.04f)));
+  m.BeginGroup("sleeve", m.AddMaterial(Ghosted(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f,
+                                                            0.6f, 0.15f, 10, 0.04f))));
   m.Lathe(V(0, -10.25f, 0),
           {{0, -0.6f},
            {1.1f, -0.45f},

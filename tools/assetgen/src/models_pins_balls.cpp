@@ -153,8 +153,11 @@ class BallBuilder {
 
 void MakeBall(Output& out) {
   Mesh m;
-  m.BeginGroup("ball", m.AddMaterial(MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.6f, 0.55f,
-                                                  1.0f, 100, 0.04f)));
+  Material ball = MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.6f, 0.55f, 1.0f, 100, 0.04f);
+  // Read only by the additive pass of the held ball while the player aims,
+  // which it keeps to a ghost over the aim arrow (as the arm's materials).
+  ball.diffuse[3] = 0.3f;
+  m.BeginGroup("ball", m.AddMaterial(ball));
   BallBuilder builder(m, BallHoles());
   const int around = 48, rows = 24;
   auto grid = [&](int i, int j) {
