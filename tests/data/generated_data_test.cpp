@@ -261,11 +261,17 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       {"PickBall.ms3d", {-8, -8, 0}, {8, 8, 0}, 0},
       {"Monitor_screen.ms3d", {0, -120, 0}, {1024, 0, 0}, 0},
       {"MonitorNumber0.ms3d", {0, -28, 0}, {28, 0, 0}, 0},
-      // One lane unit, from the back of the pit to behind the stance.
-      {"Lane.ms3d", {-66, -12, -57.5f}, {66, 48, 1111}, 0.01f},
-      {"Ceiling.ms3d", {-66, 47, 4}, {66, 110, 1111}, 0.01f},
-      {"RightWall.ms3d", {-66, 0, -60}, {-66, 110, 1111}, 0.01f},
-      {"LeftWall.ms3d", {66, 0, -60}, {66, 110, 1111}, 0.01f},
+      // One lane unit, from the back of the pit to behind the stance: the
+      // player's lane at x 0 and its partner at 66, each out to the middle
+      // of the 6-inch capping beside it (units repeat every 132).
+      {"Lane.ms3d", {-33, -12, -57.5f}, {99, 48, 1111}, 0.01f},
+      {"Ceiling.ms3d", {-33, 47, 4}, {99, 110, 1111}, 0.01f},
+      // The walls stand at the hall's outer cappings and carry the standing
+      // racks of the lanes whose decks no lane model sets: the right wall
+      // (drawn at +396) those of world x 132 and 264, the left (at -264)
+      // that of -132; a rack spans its spots' 18 each side plus a pin.
+      {"RightWall.ms3d", {-284.38f, 0, -60}, {-33, 110, 1111}, 0.01f},
+      {"LeftWall.ms3d", {99, 0, -60}, {152.38f, 110, 1111}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
       {"Sweeper.ms3d", {-29, 0, 0}, {29, 36, 2.5f}, 0.01f},
       // 2 wide where it leaves the ball, 5.2 at the far end: the game
