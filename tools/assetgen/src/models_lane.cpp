@@ -122,16 +122,16 @@ void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
 }
 
 // A standing rack on the deck of the lane centred on x = xLane: ten light pins
-// (every third ring of the profile, 8 sides), for lanes the game sets no pins
-// on. They are only ever seen 900 inches away or more.
+// (every fifth ring of the profile, 6 sides), for lanes the game sets no pins
+// on. They are only ever seen 900 inches away or more, a few pixels wide.
 void AddStandingRack(Mesh& m, float xLane) {
   static const float kSpots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
                                       {12, -16}, {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
   auto full = PinProfile();
   std::vector<std::pair<float, float>> profile;
   for (size_t i = 0; i < full.size(); ++i)
-    if (i % 3 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
-  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 8, 0.5f, 1.5f);
+    if (i % 5 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
+  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 6, 0.5f, 1.5f);
 }
 
 void MakeLane(Output& out) {

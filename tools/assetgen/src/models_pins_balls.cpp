@@ -238,6 +238,17 @@ void MakePinModels(Output& out) {
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
     out.Model("Pin.ms3d", m);
   }
+  {  // The same pin for the "Night Glow" style: its colours come from the
+     // material's emission, so the fluorescent picture shines at full
+     // strength on the unlit side too. The game reads this file only once its
+     // catalogue loads that style from it (Pin.ms3d's material is shared by
+     // all four styles, which differ only by their texture).
+    Mesh m;
+    Material glow = MakeMaterial("glowing pin", "neonpin2.bmp", V(1, 1, 1), 0.5f, 0.35f, 0.9f, 70, 0.75f);
+    m.BeginGroup("pin", m.AddMaterial(glow));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
+    out.Model("NightGlowPin.ms3d", m);
+  }
   {  // Fewer sides: only its flattened outline is ever seen.
     Mesh m;
     m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("pin shadow", "", V(0, 0, 0), 1, 1)));
