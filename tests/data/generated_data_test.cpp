@@ -269,10 +269,10 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       // The walls stand at the hall's outer cappings and carry the standing
       // racks of the lanes whose decks no lane model sets: the right wall
       // (drawn at +396) those of world x 132 and 264, the left (at -264)
-      // that of -132; a rack spans its spots' 18 each side plus a six-sided
+      // that of -132; a rack spans its spots' 18 each side plus a five-sided
       // pin's half width.
-      {"RightWall.ms3d", {-284.06f, 0, -60}, {-33, 110, 1111}, 0.01f},
-      {"LeftWall.ms3d", {99, 0, -60}, {152.06f, 110, 1111}, 0.01f},
+      {"RightWall.ms3d", {-284.24f, 0, -60}, {-33, 110, 1111}, 0.01f},
+      {"LeftWall.ms3d", {99, 0, -60}, {152.24f, 110, 1111}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
       {"Sweeper.ms3d", {-29, 0, 0}, {29, 36, 2.5f}, 0.01f},
       // 2 wide where it leaves the ball, 5.2 at the far end: the game

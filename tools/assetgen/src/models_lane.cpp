@@ -35,7 +35,7 @@ void Gutter(Mesh& m, float xLane, float side) {
   const float phi0 = std::asin(kGutterHalf / r);
   const float xc = xLane + side * kGutterCentre;
   const float len = kFoulLine - kPitEdge;
-  m.Surface(10, Cells(len, 48), [&](float u, float v) {
+  m.Surface(8, Cells(len, 48), [&](float u, float v) {
     float phi = -phi0 + 2 * phi0 * u;
     Vec3 p = V(xc + r * std::sin(phi), cy - r * std::cos(phi), kPitEdge + v * len);
     return Corner{p, V(-std::sin(phi), std::cos(phi), 0), u, v * len / 64};
@@ -122,7 +122,7 @@ void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
 }
 
 // A standing rack on the deck of the lane centred on x = xLane: ten light pins
-// (every fifth ring of the profile, 6 sides), for lanes the game sets no pins
+// (every seventh ring of the profile, 5 sides), for lanes the game sets no pins
 // on. They are only ever seen 900 inches away or more, a few pixels wide.
 void AddStandingRack(Mesh& m, float xLane) {
   static const float kSpots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
@@ -130,8 +130,8 @@ void AddStandingRack(Mesh& m, float xLane) {
   auto full = PinProfile();
   std::vector<std::pair<float, float>> profile;
   for (size_t i = 0; i < full.size(); ++i)
-    if (i % 5 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
-  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 6, 0.5f, 1.5f);
+    if (i % 7 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
+  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
 }
 
 void MakeLane(Output& out) {
