@@ -124,7 +124,7 @@ void MakeLaneTextures(Output& out) {
       float reflect = SmoothStep(-10, -38, z);
       return Mix(p * (1 + 0.08f * glow), Hex(0xD070B0), 0.14f * reflect);
     });
-    AddLightReflections(c, {20}, 50, 0.35f, 0);
+    AddLightReflections(c, {20}, 50, 0.22f, 0);
     out.Texture("lanedeck.bmp", img);
   }
   {  // Middle stretch, pine, repeating along the lane.
