@@ -204,7 +204,8 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       // A regulation pin, 15 tall about its centre, 4.766 at its widest.
       {"Pin.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.03f},
       {"PinShadow.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.1f},
-      {"MousePin.ms3d", {-0.318f, -2, -0.318f}, {0.318f, 0, 0.318f}, 0.02f},
+      // 2 tall, its tip 0.9 up and 0.9 left of the cursor point once turned.
+      {"MousePin.ms3d", {-0.318f, -0.727f, -0.318f}, {0.318f, 1.273f, 0.318f}, 0.02f},
       // Radius 4 about the origin; the finger holes stay inside.
       {"Ball.ms3d", {-4, -4, -4}, {4, 4, 4}, 0.02f},
       {"BallShadow.ms3d", {-3.6f, 0.1f, -3.6f}, {3.6f, 0.1f, 3.6f}, 0.05f},
@@ -213,14 +214,23 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       {"PickBall.ms3d", {-8, -8, 0}, {8, 8, 0}, 0},
       {"Monitor_screen.ms3d", {0, -120, 0}, {1024, 0, 0}, 0},
       {"MonitorNumber0.ms3d", {0, -28, 0}, {28, 0, 0}, 0},
-      // One lane unit, from the back of the pit to behind the stance.
-      {"Lane.ms3d", {-66, -12, -57.5f}, {66, 48, 1111}, 0.01f},
-      {"Ceiling.ms3d", {-66, 47, 4}, {66, 110, 1111}, 0.01f},
-      {"RightWall.ms3d", {-66, 0, -60}, {-66, 110, 1111}, 0.01f},
-      {"LeftWall.ms3d", {66, 0, -60}, {66, 110, 1111}, 0.01f},
+      // One lane unit, from the back of the pit to behind the stance: the
+      // player's lane at x 0 and its partner at 66, each out to the middle
+      // of the 6-inch capping beside it (units repeat every 132).
+      {"Lane.ms3d", {-33, -12, -57.5f}, {99, 48, 1111}, 0.01f},
+      {"Ceiling.ms3d", {-33, 47, 4}, {99, 110, 1111}, 0.01f},
+      // The walls stand at the hall's outer cappings and carry the standing
+      // racks of the lanes whose decks no lane model sets: the right wall
+      // (drawn at +396) those of world x 132 and 264, the left (at -264)
+      // that of -132; a rack spans its spots' 18 each side plus a five-sided
+      // pin's half width.
+      {"RightWall.ms3d", {-284.24f, 0, -60}, {-33, 110, 1111}, 0.01f},
+      {"LeftWall.ms3d", {99, 0, -60}, {152.24f, 110, 1111}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
       {"Sweeper.ms3d", {-29, 0, 0}, {29, 36, 2.5f}, 0.01f},
-      {"AimArrow.ms3d", {-1.1f, 0.5f, -1}, {1.1f, 0.5f, 0}, 0.01f},
+      // 2 wide where it leaves the ball, 5.2 at the far end: the game
+      // stretches it along z only, and the far end is 300 and more away.
+      {"AimArrow.ms3d", {-2.6f, 0.5f, -1}, {2.6f, 0.5f, 0}, 0.01f},
       {"Power_Sides.ms3d", {-2.7f, 0.5f, -1}, {2.7f, 0.5f, 0}, 0.01f},
       {"Power_Meter.ms3d", {-1.8f, 0.5f, -1}, {1.8f, 0.5f, 0}, 0.01f},
       // Arm parts reach from their joint down -y by the segment length.

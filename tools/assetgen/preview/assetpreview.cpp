@@ -28,7 +28,7 @@ namespace {
 constexpr int kWidth = 512, kHeight = 384;
 constexpr int kThumbW = 256, kThumbH = 192, kColumns = 8;
 
-enum class View { Auto, Follow, FromLeft, FromRight, Above, Screen };
+enum class View { Auto, Follow, FromLeft, FromRight, Above, Pole, Screen };
 
 struct Entry {
   const char* file;
@@ -48,6 +48,7 @@ const Entry kEntries[] = {
     {"Pin.ms3d", "woodgrainpin.bmp", DrawVariant::Plain, View::Auto},
     {"Pin.ms3d", "neonpin1.bmp", DrawVariant::Plain, View::Auto},
     {"Pin.ms3d", "neonpin2.bmp", DrawVariant::Plain, View::Auto},
+    {"NightGlowPin.ms3d", nullptr, DrawVariant::Plain, View::Auto},
     {"PinShadow.ms3d", nullptr, DrawVariant::Silhouette, View::Auto},
     {"MousePin.ms3d", nullptr, DrawVariant::Plain, View::Auto},
     {"Ball.ms3d", "ball0000.bmp", DrawVariant::Plain, View::Auto},
@@ -60,6 +61,7 @@ const Entry kEntries[] = {
     {"Ball.ms3d", "ball0007.bmp", DrawVariant::Plain, View::Auto},
     {"Ball.ms3d", "ball0008.bmp", DrawVariant::Plain, View::Auto},
     {"Ball.ms3d", "ball0009.bmp", DrawVariant::Plain, View::Auto},
+    {"Ball.ms3d", "ball0006.bmp", DrawVariant::Plain, View::Pole},
     {"BallShine.ms3d", nullptr, DrawVariant::Additive, View::Auto},
     {"BallShadow.ms3d", nullptr, DrawVariant::Silhouette, View::Above},
     {"GutterShadow.ms3d", nullptr, DrawVariant::Silhouette, View::Above},
@@ -153,6 +155,9 @@ void PlaceCamera(const Model& m, View view) {
     case View::Above:
       gluLookAt(c[0], c[1] + d, c[2] + d * 0.35f, c[0], c[1], c[2], 0, 1, 0);
       break;
+    case View::Pole:  // straight down onto the top, where a mapping may pinch
+      gluLookAt(c[0], c[1] + d, c[2] + d * 0.05f, c[0], c[1], c[2], 0, 1, 0);
+      break;
     default: {
       float dir[3] = {0.45f, 0.35f, 1};
       float len = std::sqrt(dir[0] * dir[0] + dir[1] * dir[1] + dir[2] * dir[2]);
@@ -186,6 +191,7 @@ std::string PictureName(const Entry& e) {
     std::string t = e.textureOverride;
     name += "-" + t.substr(0, t.size() - 4);
   }
+  if (e.view == View::Pole) name += "-top";
   return name + ".png";
 }
 

@@ -200,3 +200,29 @@ float Fbm(float x, float y, int periodX, int periodY, uint32_t seed, int octaves
   }
   return sum / norm;
 }
+
+float Noise3(Vec3 p, uint32_t seed) {
+  float fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
+  auto smooth = [](float t) { return t * t * (3 - 2 * t); };
+  float tx = smooth(p.x - fx), ty = smooth(p.y - fy), tz = smooth(p.z - fz);
+  int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
+  auto cell = [&](int dx, int dy, int dz) {
+    return Hash01(static_cast<uint32_t>(ix + dx) * 73856093u ^ seed,
+                  static_cast<uint32_t>(iy + dy), static_cast<uint32_t>(iz + dz) + seed * 31u);
+  };
+  auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+  float x00 = lerp(cell(0, 0, 0), cell(1, 0, 0), tx), x10 = lerp(cell(0, 1, 0), cell(1, 1, 0), tx);
+  float x01 = lerp(cell(0, 0, 1), cell(1, 0, 1), tx), x11 = lerp(cell(0, 1, 1), cell(1, 1, 1), tx);
+  return lerp(lerp(x00, x10, ty), lerp(x01, x11, ty), tz);
+}
+
+float Fbm3(Vec3 p, uint32_t seed, int octaves) {
+  float sum = 0, amp = 0.5f, norm = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amp * Noise3(p, seed + o * 101u);
+    norm += amp;
+    p = p * 2;
+    amp *= 0.5f;
+  }
+  return sum / norm;
+}

@@ -61,5 +61,10 @@ class Image {
 float Noise(float x, float y, int periodX, int periodY, uint32_t seed);
 // Sum of octaves of Noise, each twice the frequency; result in about [0, 1].
 float Fbm(float x, float y, int periodX, int periodY, uint32_t seed, int octaves);
+// Value noise over space in [0, 1] (for patterns painted by direction on a
+// sphere, which no flat period can wrap without a seam or a pinch), and its
+// octave sum.
+float Noise3(Vec3 p, uint32_t seed);
+float Fbm3(Vec3 p, uint32_t seed, int octaves);
 // A hash of integers in [0, 1).
 float Hash01(uint32_t a, uint32_t b = 0, uint32_t c = 0);

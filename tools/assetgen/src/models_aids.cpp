@@ -34,6 +34,17 @@ void Pill(Mesh& m, float length, float half) {
   }
 }
 
+// An upright fin along the centre line from z0 to z1, h0 tall at z0 and h1 at
+// z1, seen from both sides: a flat strip turned across the lane thins to a
+// line seen from the stance, the fin then shows its face.
+void Fin(Mesh& m, float z0, float z1, float h0, float h1) {
+  for (float side : {-1.0f, 1.0f}) {
+    Vec3 n = V(side, 0, 0);
+    m.Quad(Corner{V(0, kAidHeight, z0), n, 0.5f, 1}, Corner{V(0, kAidHeight, z1), n, 0.5f, 1},
+           Corner{V(0, kAidHeight + h1, z1), n, 0.5f, 0}, Corner{V(0, kAidHeight + h0, z0), n, 0.5f, 0});
+  }
+}
+
 void Triangle(Mesh& m, float half, float z0, float tip) {
   Vec3 n = V(0, 1, 0);
   m.Tri(Corner{V(-half, kAidHeight, z0), n, 0, 1}, Corner{V(half, kAidHeight, z0), n, 1, 1},
@@ -41,16 +52,21 @@ void Triangle(Mesh& m, float half, float z0, float tip) {
 }
 
 void MakeAimAids(Output& out) {
-  {
+  {  // The shaft widens toward its far end (the game stretches it along z to
+     // the aim), so the far end, 300 to 400 inches away, still reads as wide
+     // as the near end does.
     Mesh m;
-    m.BeginGroup("shaft", m.AddMaterial(Glow("aim", "aimarrow.bmp", V(1, 1, 1), 0.7f)));
-    m.Rect(V(-1.1f, kAidHeight, -1), V(2.2f, 0, 0), V(0, 0, 1), V(0, 1, 0), 1, 8);
+    m.BeginGroup("shaft", m.AddMaterial(Glow("aim", "aimarrow.bmp", V(1, 1, 1), 0.8f)));
+    m.Surface(1, 8, [](float u, float v) {
+      float half = 1.0f + 1.6f * (1 - v);
+      return Corner{V(half * (2 * u - 1), kAidHeight, -1 + v), V(0, 1, 0), u, v};
+    });
     out.Model("AimArrow.ms3d", m);
   }
-  {
+  {  // Its tip lands a little short of the aim marker, 10 past the shaft.
     Mesh m;
-    m.BeginGroup("head", m.AddMaterial(Glow("aim", "aimarrow.bmp", V(1, 1, 1), 0.7f)));
-    Triangle(m, 2.6f, 0, -7);
+    m.BeginGroup("head", m.AddMaterial(Glow("aim", "aimarrow.bmp", V(1, 1, 1), 0.8f)));
+    Triangle(m, 4.5f, 0, -9);
     out.Model("AimArrowHead.ms3d", m);
   }
   {  // Meter frame rails, fill and base: 1 long, scaled by the game.
@@ -75,19 +91,24 @@ void MakeAimAids(Output& out) {
     }
     out.Model("Power_Base.ms3d", base);
   }
-  {  // The wrist arrow: three joints 5 apart. One colour across the strip so
-     // the round joints can overlap without shimmer.
-    const Vec3 cyan = Hex(0x40F0FF);
+  {  // The wrist arrow: three joints 5 apart, then a long head that carries the
+     // whole bend, so the turn reads from the stance 300 inches away, beside
+     // and below the held ball. One untextured colour across the strip so the
+     // round joints can overlap without shimmer.
+    Material wrist = MakeMaterial("wrist", "", Hex(0x30E8FF), 0.3f, 0.2f, 0, 0, 1);
     for (const char* name : {"Arrow_Base.ms3d", "Arrow_Mid.ms3d"}) {
       Mesh m;
-      m.BeginGroup("segment", m.AddMaterial(Glow("wrist", "aimarrow.bmp", cyan, 0.7f)));
-      Pill(m, 5, 0.9f);
+      m.BeginGroup("segment", m.AddMaterial(wrist));
+      Pill(m, 5, 2.1f);
+      Fin(m, 0, -5, 2.5f, 2.5f);
       out.Model(name, m);
     }
     Mesh head;
-    head.BeginGroup("head", head.AddMaterial(Glow("wrist", "aimarrow.bmp", cyan, 0.7f)));
-    Pill(head, 0.01f, 0.9f);
-    Triangle(head, 2.4f, -0.5f, -6);
+    head.BeginGroup("head", head.AddMaterial(wrist));
+    Pill(head, 16, 2.1f);
+    Triangle(head, 5.0f, -15, -27);
+    Fin(head, 0, -15, 2.5f, 2.5f);
+    Fin(head, -15, -27, 4.0f, 0.01f);
     out.Model("Arrow_Head.ms3d", head);
   }
 }

@@ -7,8 +7,18 @@
 
 namespace {
 
+// While the player aims, the arm, hand and held ball are drawn additively,
+// weighted by their diffuse alpha: at this weight they stay a faint ghost,
+// and the aim arrow that runs under them to the aim marker keeps its colour.
+constexpr float kGhostAlpha = 0.3f;
+
+Material Ghosted(Material m) {
+  m.diffuse[3] = kGhostAlpha;
+  return m;
+}
+
 Material Skin() {
-  return MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f);
+  return Ghosted(MakeMaterial("skin", "skin.bmp", V(1, 1, 1), 0.7f, 0.6f, 0.2f, 12, 0.04f));
 }
 
 // A tube of radius r through the points, with round ends.
@@ -49,8 +59,8 @@ std::vector<Vec3> AlongBall(Vec3 centre, float r, float e0, float a0, float e1, 
 
 void MakeUpperArm(Output& out) {
   Mesh m;
-  m.BeginGroup("sleeve", m.AddMaterial(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f, 0.6f,
-                                                    0.15f, 10, 0.04f)));
+  m.BeginGroup("sleeve", m.AddMaterial(Ghosted(MakeMaterial("sleeve", "sleeve.bmp", V(1, 1, 1), 0.7f,
+                                                            0.6f, 0.15f, 10, 0.04f))));
   m.Lathe(V(0, -10.25f, 0),
           {{0, -0.6f},
            {1.1f, -0.45f},
@@ -122,18 +132,72 @@ void MakeGrippingHand(Output& out) {
   out.Model("HandInBall_hand.ms3d", m);
 }
 
+// A tapering finger or thumb through the points (radius r0 at the first,
+// r1 at the last), 8 sides, a small ball at every joint and at the tip.
+void Digit(Mesh& m, const std::vector<Vec3>& path, float r0, float r1) {
+  const int sides = 8;
+  const size_t n = path.size();
+  auto radius = [&](size_t i) { return r0 + (r1 - r0) * i / (n - 1); };
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Vec3 along = Normalize(path[i + 1] - path[i]);
+    Vec3 side = Normalize(Cross(along, std::fabs(along.y) < 0.9f ? V(0, 1, 0) : V(1, 0, 0)));
+    Vec3 up = Cross(side, along);
+    float ra = radius(i), rb = radius(i + 1);
+    m.Surface(sides, 1, [&](float u, float v) {
+      float a = u * 2 * kPi;
+      Vec3 nrm = side * std::cos(a) + up * std::sin(a);
+      return Corner{Lerp(path[i], path[i + 1], v) + nrm * (ra + (rb - ra) * v), nrm, u, v};
+    });
+  }
+  for (size_t i = 1; i < n; ++i) {
+    float r = radius(i);
+    m.Surface(sides, 4, [&](float u, float v) {
+      float a = u * 2 * kPi, b = v * kPi;
+      Vec3 nrm = V(std::sin(b) * std::cos(a), std::cos(b), std::sin(b) * std::sin(a));
+      return Corner{path[i] + nrm * r, nrm, u, v};
+    });
+  }
+}
+
+// The hand after the release, hanging from the wrist at the origin: a palm
+// 3.1 wide and 3.8 long, four jointed fingers curling a little forward (-z)
+// and a thumb set off the palm's inner side.
 void MakeOpenHand(Output& out) {
   Mesh m;
   m.BeginGroup("hand", m.AddMaterial(Skin()));
-  // Palm hanging from the wrist, turned a little toward -z, fingers straight.
-  m.Box(V(-1.5f, -3.6f, -0.45f), V(1.5f, 0.2f, 0.45f));
+  // Palm: a flattened, squared-off ellipsoid, so its lower corners carry the
+  // knuckles of the outer fingers.
+  const Vec3 palm = V(0, -1.9f, 0);
+  auto squared = [](float c) { return std::copysign(std::pow(std::fabs(c), 0.55f), c); };
+  m.Surface(12, 8, [&](float u, float v) {
+    float a = u * 2 * kPi, b = v * kPi;
+    Vec3 d = V(std::sin(b) * std::cos(a), std::cos(b), std::sin(b) * std::sin(a));
+    Vec3 p = palm + V(1.55f * squared(d.x), 1.95f * squared(d.y), 0.55f * d.z);
+    Vec3 nrm = Normalize(V(d.x / 1.55f, d.y / 1.95f, d.z / 0.55f));
+    return Corner{p, nrm, u, v};
+  });
+  // Fingers from index (inner side, -x) to little: three bones each, the
+  // middle finger longest, every joint bent a little further forward.
+  const float lengths[4][3] = {
+      {1.5f, 0.95f, 0.75f}, {1.65f, 1.05f, 0.8f}, {1.5f, 1.0f, 0.75f}, {1.15f, 0.75f, 0.6f}};
+  const float radii[4] = {0.34f, 0.35f, 0.33f, 0.29f};
   for (int f = 0; f < 4; ++f) {
     float x = -1.1f + f * 0.73f;
-    float len = f == 0 || f == 3 ? 2.4f : 2.9f;
-    Tube(m, {V(x, -3.6f, 0), V(x, -3.6f - len * 0.7f, -len * 0.7f)}, 0.33f);
+    std::vector<Vec3> path = {V(x, -3.4f, -0.05f)};
+    float bend = 0.15f;
+    for (int k = 0; k < 3; ++k) {
+      Vec3 dir = V(0.04f * (f - 1.5f), -std::cos(bend), -std::sin(bend));
+      path.push_back(path.back() + dir * lengths[f][k]);
+      bend += 0.3f;
+    }
+    Digit(m, path, radii[f], radii[f] * 0.8f);
   }
-  Tube(m, {V(-1.5f, -1.2f, 0), V(-2.6f, -2.6f, -0.9f)}, 0.4f);
-  Tube(m, {V(0, 0.6f, 0), V(0, -0.6f, 0)}, 1.05f);
+  // Thumb: from the heel of the palm, out past its inner edge and forward.
+  Digit(m, {V(-1.0f, -0.9f, -0.2f), V(-1.85f, -1.8f, -0.55f), V(-2.3f, -2.7f, -0.95f),
+            V(-2.45f, -3.4f, -1.3f)},
+        0.46f, 0.34f);
+  // Wrist into the palm.
+  Tube(m, {V(0, 0.6f, 0), V(0, -0.6f, 0)}, 1.0f);
   out.Model("HandInBall_hand_done.ms3d", m);
 }
 

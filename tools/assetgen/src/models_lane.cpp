@@ -1,5 +1,8 @@
-// One lane unit (x -66..66) in inches: x across, y up, z along the lane toward
-// the bowler, the head pin at z 0. Neighbouring units repeat every 132.
+// One lane unit in inches: x across, y up, z along the lane toward the bowler,
+// the head pin at z 0. The game repeats units every 132 across; a unit holds
+// a pair of lanes 66 apart (the player's at x 0 and its partner at x 66, which
+// share the ball return between them), so the hall is a row of lanes with a
+// 6-inch capping between neighbours. The unit spans x -33..99.
 #include <cmath>
 
 #include "output.h"
@@ -15,23 +18,24 @@ constexpr float kFoulWidth = 3;
 constexpr float kGutterCentre = 25.5f, kGutterHalf = 4.5f;
 constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 48;
 constexpr float kCappingTop = 1;
+constexpr float kLanePitch = 66, kHalfPitch = 33;
 
 int Cells(float length, float cell) { return std::max(1, static_cast<int>(length / cell + 0.5f)); }
 
-void LaneStrip(Mesh& m, float x0, float x1, float z0, float z1, float vRepeats) {
-  m.Rect(V(x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), 2, Cells(z1 - z0, 24), 0, 1,
-         0, vRepeats);
+void LaneStrip(Mesh& m, float xc, float x0, float x1, float z0, float z1, float vRepeats) {
+  m.Rect(V(xc + x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), 2,
+         Cells(z1 - z0, 24), 0, 1, 0, vRepeats);
 }
 
 // The round channel: a circular arc whose bottom lets a ball centre sit at
 // height 0 and whose edges meet the lane at y 0.
-void Gutter(Mesh& m, float side) {
+void Gutter(Mesh& m, float xLane, float side) {
   const float r = (kGutterHalf * kGutterHalf + 16) / 8;  // through (±4.5, 0) and (0, -4)
   const float cy = r - 4;
   const float phi0 = std::asin(kGutterHalf / r);
-  const float xc = side * kGutterCentre;
+  const float xc = xLane + side * kGutterCentre;
   const float len = kFoulLine - kPitEdge;
-  m.Surface(10, Cells(len, 48), [&](float u, float v) {
+  m.Surface(8, Cells(len, 48), [&](float u, float v) {
     float phi = -phi0 + 2 * phi0 * u;
     Vec3 p = V(xc + r * std::sin(phi), cy - r * std::cos(phi), kPitEdge + v * len);
     return Corner{p, V(-std::sin(phi), std::cos(phi), 0), u, v * len / 64};
@@ -46,32 +50,88 @@ void Gutter(Mesh& m, float side) {
   }
 }
 
-void Kickback(Mesh& m, float side) {
-  const float x = side * kKickback, outer = side * 66;
+// The division wall at the pit beside the lane, out to the middle of the
+// capping (its other half belongs to the neighbouring lane).
+void Kickback(Mesh& m, float xLane, float side) {
+  const float x = xLane + side * kKickback, outer = xLane + side * kHalfPitch;
   const float len = kKickbackFront - kPitBack;
   // Inner face toward the lane.
   m.Rect(V(x, kKickbackTop, kPitBack), V(0, 0, len), V(0, kPitFloor - kKickbackTop, 0),
          V(-side, 0, 0), Cells(len, 20), 3, 0, len / 40, 0, 1);
   // Front toward the bowler.
   m.Rect(V(x, kKickbackTop, kKickbackFront), V(outer - x, 0, 0), V(0, -3 - kKickbackTop, 0),
-         V(0, 0, 1), 3, 3, 0, 1, 0, 1);
+         V(0, 0, 1), 1, 3, 0, 0.5f, 0, 1);
   // Top.
-  m.Rect(V(x, kKickbackTop, kPitBack), V(outer - x, 0, 0), V(0, 0, len), V(0, 1, 0), 2, 3, 0, 1, 0,
-         2);
+  m.Rect(V(x, kKickbackTop, kPitBack), V(outer - x, 0, 0), V(0, 0, len), V(0, 1, 0), 1, 3, 0,
+         0.5f, 0, 2);
 }
 
-void Capping(Mesh& m, float side) {
-  const float x0 = side * (kGutterCentre + kGutterHalf), x1 = side * 66;
+// Half of the 6-inch capping between neighbouring gutters, from the gutter's
+// outer edge to the capping's centre line; texture v runs 0 at the gutter to
+// 0.5 at the centre line, so two halves meet in one picture.
+void Capping(Mesh& m, float xLane, float side) {
+  const float x0 = xLane + side * (kGutterCentre + kGutterHalf), x1 = xLane + side * kHalfPitch;
   const float len = kFoulLine - kKickbackFront;
-  m.Surface(2, Cells(len, 48), [&](float u, float v) {
+  m.Surface(1, Cells(len, 48), [&](float u, float v) {
     float x = x0 + (x1 - x0) * u, z = kKickbackFront + v * len;
-    return Corner{V(x, kCappingTop, z), V(0, 1, 0), v * len / 64, u};
+    return Corner{V(x, kCappingTop, z), V(0, 1, 0), v * len / 64, 0.5f * u};
   });
   // Edge over the gutter and the end at the foul line.
   m.Rect(V(x0, kCappingTop, kKickbackFront), V(0, 0, len), V(0, -kCappingTop, 0), V(-side, 0, 0),
-         Cells(len, 48), 1, 0, len / 64, 0.45f, 0.55f);
-  m.Rect(V(x0, kCappingTop, kFoulLine), V(x1 - x0, 0, 0), V(0, -kCappingTop, 0), V(0, 0, 1), 2, 1,
-         0, 1, 0.45f, 0.55f);
+         Cells(len, 48), 1, 0, len / 64, 0.02f, 0.04f);
+  m.Rect(V(x0, kCappingTop, kFoulLine), V(x1 - x0, 0, 0), V(0, -kCappingTop, 0), V(0, 0, 1), 1, 1,
+         0, 1, 0.02f, 0.04f);
+}
+
+struct LaneMaterials {
+  int deck, pine, heads, approach, gutter, capping, kickback, curtain, foul;
+};
+
+// One lane centred on x = xLane, from the back of its pit to the end of its
+// approach, with gutters, half cappings and half kickbacks on both sides.
+void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
+  m.BeginGroup("deck", mat.deck);
+  LaneStrip(m, xLane, -21, 21, kPitEdge, kDeckEnd, 1);
+  m.Rect(V(xLane - 21, 0, kPitEdge), V(42, 0, 0), V(0, kPitFloor, 0), V(0, 0, -1), 1, 1, 0, 1, 0,
+         0.02f);
+  m.BeginGroup("pine", mat.pine);
+  LaneStrip(m, xLane, -21, 21, kDeckEnd, kHeadsStart, 8);
+  m.BeginGroup("heads", mat.heads);
+  LaneStrip(m, xLane, -21, 21, kHeadsStart, kFoulLine, 1);
+  m.BeginGroup("foul line", mat.foul);
+  m.Rect(V(xLane - kHalfPitch, 0, kFoulLine), V(2 * kHalfPitch, 0, 0), V(0, 0, kFoulWidth),
+         V(0, 1, 0), 4, 1);
+  m.BeginGroup("approach", mat.approach);
+  m.Rect(V(xLane - kHalfPitch, 0, kFoulLine + kFoulWidth), V(2 * kHalfPitch, 0, 0),
+         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0), 2,
+         Cells(kApproachEnd - kFoulLine, 24));
+  m.BeginGroup("gutters", mat.gutter);
+  Gutter(m, xLane, 1);
+  Gutter(m, xLane, -1);
+  m.BeginGroup("capping", mat.capping);
+  Capping(m, xLane, 1);
+  Capping(m, xLane, -1);
+  m.BeginGroup("kickbacks", mat.kickback);
+  Kickback(m, xLane, 1);
+  Kickback(m, xLane, -1);
+  m.BeginGroup("pit", mat.curtain);
+  m.Rect(V(xLane - kKickback, kPitFloor, kPitBack), V(2 * kKickback, 0, 0),
+         V(0, 0, kPitEdge - kPitBack), V(0, 1, 0), 2, 1, 0, 2, 0, 0.5f);
+  m.Rect(V(xLane - kKickback, kKickbackTop, kPitBack), V(2 * kKickback, 0, 0),
+         V(0, kPitFloor - kKickbackTop, 0), V(0, 0, 1), 4, 3, 0, 2, 0, 1);
+}
+
+// A standing rack on the deck of the lane centred on x = xLane: ten light pins
+// (every seventh ring of the profile, 5 sides), for lanes the game sets no pins
+// on. They are only ever seen 900 inches away or more, a few pixels wide.
+void AddStandingRack(Mesh& m, float xLane) {
+  static const float kSpots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
+                                      {12, -16}, {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
+  auto full = PinProfile();
+  std::vector<std::pair<float, float>> profile;
+  for (size_t i = 0; i < full.size(); ++i)
+    if (i % 7 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
+  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
 }
 
 void MakeLane(Output& out) {
@@ -81,81 +141,66 @@ void MakeLane(Output& out) {
     return m.AddMaterial(
         MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, specular, shine, emission));
   };
-  int deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.7f, 40, 0.2f);
-  int pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 40, 0.12f);
-  int heads = lit("heads", "laneheads.bmp", 1.1f, 0.45f, 0.7f, 40, 0.12f);
-  int approach = lit("approach", "laneapproach.bmp", 1.05f, 0.5f, 0.5f, 30, 0.12f);
-  int gutter = lit("gutter", "gutter.bmp", 1.0f, 0.8f, 0.8f, 60, 0.05f);
-  int capping = lit("capping", "capping.bmp", 1.0f, 0.7f, 0.5f, 30, 0.1f);
-  int carpet = lit("carpet", "carpet.bmp", 1.2f, 0.6f, 0, 0, 0.1f);
-  int kickback = lit("kickback", "kickback.bmp", 1.0f, 0.8f, 0.3f, 20, 0.1f);
-  int curtain = lit("curtain", "curtain.bmp", 1.0f, 0.6f, 0, 0, 0);
-  int foul = m.AddMaterial(MakeMaterial("foul line", "", Hex(0x0C0C0C), 1, 1, 0.6f, 50));
-
-  m.BeginGroup("deck", deck);
-  LaneStrip(m, -21, 21, kPitEdge, kDeckEnd, 1);
-  m.Rect(V(-21, 0, kPitEdge), V(42, 0, 0), V(0, kPitFloor, 0), V(0, 0, -1), 1, 1, 0, 1, 0, 0.02f);
-  m.BeginGroup("pine", pine);
-  LaneStrip(m, -21, 21, kDeckEnd, kHeadsStart, 8);
-  m.BeginGroup("heads", heads);
-  LaneStrip(m, -21, 21, kHeadsStart, kFoulLine, 1);
-  m.BeginGroup("foul line", foul);
-  m.Rect(V(-30, 0, kFoulLine), V(60, 0, 0), V(0, 0, kFoulWidth), V(0, 1, 0), 4, 1);
-  m.BeginGroup("approach", approach);
-  m.Rect(V(-30, 0, kFoulLine + kFoulWidth), V(60, 0, 0),
-         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0), 2,
-         Cells(kApproachEnd - kFoulLine, 24));
-  m.BeginGroup("gutters", gutter);
-  Gutter(m, 1);
-  Gutter(m, -1);
-  m.BeginGroup("capping", capping);
-  Capping(m, 1);
-  Capping(m, -1);
-  m.BeginGroup("floor", carpet);
-  for (float side : {1.0f, -1.0f}) {
-    float x0 = side * 30, x1 = side * 66;
-    float len = kApproachEnd - kFoulLine;
-    m.Rect(V(x0, 0, kFoulLine), V(x1 - x0, 0, 0), V(0, 0, len), V(0, 1, 0), 2, Cells(len, 48), 0,
-           36 / 32.0f, 0, len / 32);
-  }
-  m.BeginGroup("kickbacks", kickback);
-  Kickback(m, 1);
-  Kickback(m, -1);
-  m.BeginGroup("pit", curtain);
-  m.Rect(V(-kKickback, kPitFloor, kPitBack), V(2 * kKickback, 0, 0), V(0, 0, kPitEdge - kPitBack),
-         V(0, 1, 0), 2, 1, 0, 2, 0, 0.5f);
-  m.Rect(V(-kKickback, kKickbackTop, kPitBack), V(2 * kKickback, 0, 0),
-         V(0, kPitFloor - kKickbackTop, 0), V(0, 0, 1), 4, 3, 0, 2, 0, 1);
+  LaneMaterials mat;
+  mat.deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.7f, 40, 0.16f);
+  mat.pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 40, 0.12f);
+  mat.heads = lit("heads", "laneheads.bmp", 1.1f, 0.45f, 0.7f, 40, 0.12f);
+  mat.approach = lit("approach", "laneapproach.bmp", 1.05f, 0.5f, 0.5f, 30, 0.12f);
+  mat.gutter = lit("gutter", "gutter.bmp", 1.0f, 0.8f, 0.8f, 60, 0.05f);
+  mat.capping = lit("capping", "capping.bmp", 1.0f, 0.7f, 0.5f, 30, 0.1f);
+  mat.kickback = lit("kickback", "kickback.bmp", 1.0f, 0.8f, 0.3f, 20, 0.1f);
+  mat.curtain = lit("curtain", "curtain.bmp", 1.0f, 0.6f, 0, 0, 0);
+  mat.foul = m.AddMaterial(MakeMaterial("foul line", "", Hex(0x0C0C0C), 1, 1, 0.6f, 50));
+  int pins = m.AddMaterial(MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f, 0.5f, 0.9f, 70, 0.05f));
+  LaneBed(m, 0, mat);
+  LaneBed(m, kLanePitch, mat);
+  // The player's own deck gets the game's pins; its partner stands ready.
+  m.BeginGroup("partner's pins", pins);
+  AddStandingRack(m, kLanePitch);
   out.Model("Lane.ms3d", m);
 }
 
+// Ceiling, masking unit and fascia over the unit's two lanes. The ceiling is
+// dark with small downlights (over each lane and each capping), so the lane
+// is the brightest thing in view; the masking unit over the pin decks frames
+// each lane with its own panel and lights its deck from a light box below.
 void MakeCeiling(Output& out) {
   Mesh m;
   int tiles =
-      m.AddMaterial(MakeMaterial("ceiling", "ceiling.bmp", V(1, 1, 1), 0.6f, 0.3f, 0, 0, 0.6f));
+      m.AddMaterial(MakeMaterial("ceiling", "ceiling.bmp", V(1, 1, 1), 0.5f, 0.2f, 0, 0, 0.45f));
   int masking = m.AddMaterial(
-      MakeMaterial("masking", "masking.bmp", V(1, 1, 1), 0.8f, 0.6f, 0.3f, 20, 0.35f));
+      MakeMaterial("masking", "masking.bmp", V(1, 1, 1), 0.6f, 0.4f, 0.3f, 20, 0.4f));
   int fascia =
-      m.AddMaterial(MakeMaterial("fascia", "fascia.bmp", V(1, 1, 1), 0.9f, 0.6f, 0, 0, 0.3f));
+      m.AddMaterial(MakeMaterial("fascia", "fascia.bmp", V(1, 1, 1), 0.8f, 0.5f, 0, 0, 0.25f));
+  int lightBox =
+      m.AddMaterial(MakeMaterial("deck lights", "decklight.bmp", V(1, 1, 1), 0.4f, 0.1f, 0, 0, 0.9f));
   // The masking's lower edge leaves the raised pinsetter deck (pins held at
   // 29, the housing up to 43) in sight of the follow camera.
   const float top = 110, front = 18.5f, maskTop = 88, maskBottom = 47;
+  const float x0 = -kHalfPitch, width = 2 * kLanePitch;
   m.BeginGroup("ceiling", tiles);
   const float len = 1111 - front;
-  // Tiles 66 wide with their light in the middle: a row of lights over each
-  // lane's centre line and one over the capping between lanes.
-  m.Rect(V(-66, top, front), V(132, 0, 0), V(0, 0, len), V(0, -1, 0), 4, Cells(len, 48), -0.5f,
-         1.5f, 0, len / 96);
+  // One picture per 33 across and 96 along, its light in the middle: lights
+  // over each lane's centre line and over each capping.
+  m.Rect(V(x0, top, front), V(width, 0, 0), V(0, 0, len), V(0, -1, 0), 4, Cells(len, 48), -0.5f,
+         3.5f, 0, len / 96);
   m.BeginGroup("masking", masking);
-  m.Rect(V(-66, maskTop, front), V(132, 0, 0), V(0, maskBottom - maskTop, 0), V(0, 0, 1), 6, 2);
+  m.Rect(V(x0, maskTop, front), V(width, 0, 0), V(0, maskBottom - maskTop, 0), V(0, 0, 1), 6, 2, 0,
+         1, 0, 1);
   m.BeginGroup("fascia", fascia);
-  m.Rect(V(-66, top, front), V(132, 0, 0), V(0, maskTop - top, 0), V(0, 0, 1), 4, 1, 0, 4, 0, 1);
-  m.Rect(V(-66, maskBottom, front - 14.5f), V(132, 0, 0), V(0, 0, 14.5f), V(0, -1, 0), 4, 1, 0, 4,
-         0.1f, 0.4f);
+  m.Rect(V(x0, top, front), V(width, 0, 0), V(0, maskTop - top, 0), V(0, 0, 1), 4, 1, 0, 4, 0, 1);
+  m.BeginGroup("deck lights", lightBox);
+  m.Rect(V(x0, maskBottom, front - 14.5f), V(width, 0, 0), V(0, 0, 14.5f), V(0, -1, 0), 4, 1, 0, 2,
+         0, 1);
   out.Model("Ceiling.ms3d", m);
 }
 
-void MakeWall(Output& out, const char* name, const char* texture, float x, float facing) {
+// A side wall with its mural, and the standing racks of the lanes the unit
+// pattern leaves without pins (the game draws the walls only with its whole
+// hall, and a rack in a lane model would stand on the player's deck too):
+// `racks` holds their lane centres in the wall's own x.
+void MakeWall(Output& out, const char* name, const char* texture, float x, float facing,
+              const std::vector<float>& racks) {
   Mesh m;
   int mural =
       m.AddMaterial(MakeMaterial("mural", texture, V(1, 1, 1), 0.9f, 0.7f, 0.1f, 10, 0.25f));
@@ -165,6 +210,9 @@ void MakeWall(Output& out, const char* name, const char* texture, float x, float
     float z = z0 + u * len;
     return Corner{V(x, 110 * (1 - v), z), V(facing, 0, 0), facing < 0 ? z / 260 : -z / 260, v};
   });
+  m.BeginGroup("standing pins", m.AddMaterial(MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f,
+                                                           0.5f, 0.9f, 70, 0.05f)));
+  for (float lane : racks) AddStandingRack(m, lane);
   out.Model(name, m);
 }
 
@@ -298,7 +346,10 @@ void MakeLaneModels(Output& out) {
 }
 
 void MakeHallModels(Output& out) {
-  MakeWall(out, "RightWall.ms3d", "muralright.bmp", -66, -1);
-  MakeWall(out, "LeftWall.ms3d", "muralleft.bmp", 66, 1);
+  // Drawn at x +396 and -264: the right wall stands past the last unit's
+  // partner lane (world x 363) and carries the racks of the lanes at world x
+  // 132 and 264; the left wall stands at world x -165 with the rack of -132.
+  MakeWall(out, "RightWall.ms3d", "muralright.bmp", -kHalfPitch, -1, {-264, -132});
+  MakeWall(out, "LeftWall.ms3d", "muralleft.bmp", kLanePitch + kHalfPitch, 1, {132});
   MakeBallReturn(out);
 }

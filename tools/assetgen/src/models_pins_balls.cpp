@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "ball_atlas.h"
 #include "output.h"
 
 namespace {
@@ -77,9 +78,10 @@ class BallBuilder {
     for (size_t i = 1; i + 1 < poly.size(); ++i) Emit(poly[0], poly[i], poly[i + 1]);
   }
 
-  // Walls and floors of the holes, dark from the picture's bottom band.
+  // Walls and floors of the holes, in the picture's dark cell.
   void AddHoleInsides() {
-    const float band = (kBallSurfaceV + 1) / 2;
+    float ds, dv;
+    BallAtlasUv(kBallHoleCell, 0, 0, ds, dv);
     for (size_t h = 0; h < holes_.size(); ++h) {
       const Hole& hole = holes_[h];
       std::vector<std::pair<float, Vec3>> ring(rims_[h].begin(), rims_[h].end());
@@ -91,11 +93,10 @@ class BallBuilder {
         Vec3 bot0 = top0 - hole.axis * hole.depth, bot1 = top1 - hole.axis * hole.depth;
         Vec3 n0 = Normalize(hole.axis * Dot(top0, hole.axis) - top0);
         Vec3 n1 = Normalize(hole.axis * Dot(top1, hole.axis) - top1);
-        mesh_.Quad(Corner{top0, n0, 0.2f, kBallSurfaceV + 0.01f},
-                   Corner{top1, n1, 0.3f, kBallSurfaceV + 0.01f}, Corner{bot1, n1, 0.3f, band},
-                   Corner{bot0, n0, 0.2f, band});
-        mesh_.Tri(Corner{bottomCentre, hole.axis, 0.5f, 0.99f},
-                  Corner{bot1, hole.axis, 0.5f, 0.99f}, Corner{bot0, hole.axis, 0.5f, 0.99f});
+        mesh_.Quad(Corner{top0, n0, ds, dv}, Corner{top1, n1, ds, dv}, Corner{bot1, n1, ds, dv},
+                   Corner{bot0, n0, ds, dv});
+        mesh_.Tri(Corner{bottomCentre, hole.axis, ds, dv}, Corner{bot1, hole.axis, ds, dv},
+                  Corner{bot0, hole.axis, ds, dv});
       }
     }
   }
@@ -153,23 +154,34 @@ class BallBuilder {
 
 void MakeBall(Output& out) {
   Mesh m;
-  m.BeginGroup("ball", m.AddMaterial(MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.6f, 0.55f,
-                                                  1.0f, 100, 0.04f)));
+  Material ball = MakeMaterial("ball", "ball0000.bmp", V(1, 1, 1), 0.6f, 0.55f, 1.0f, 100, 0.04f);
+  // Read only by the additive pass of the held ball while the player aims,
+  // which it keeps to a ghost over the aim arrow (as the arm's materials).
+  ball.diffuse[3] = 0.3f;
+  m.BeginGroup("ball", m.AddMaterial(ball));
   BallBuilder builder(m, BallHoles());
-  const int around = 48, rows = 24;
-  auto grid = [&](int i, int j) {
-    float u = static_cast<float>(i) / around, t = static_cast<float>(j) / rows;
-    float a = u * 2 * kPi + kPi, polar = t * kPi;  // seam away from the holes, at -z
-    Vec3 p = V(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a)) *
-             kBallRadius;
-    return BallVertex{p, u, t * kBallSurfaceV};
-  };
-  for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < around; ++i) {
-      BallVertex a = grid(i, j), b = grid(i + 1, j), c = grid(i + 1, j + 1), d = grid(i, j + 1);
-      if (j > 0) builder.AddSphereTriangle(a, b, c, 2);
-      if (j < rows - 1) builder.AddSphereTriangle(a, c, d, 2);
-    }
+  // A cube's six faces blown up onto the sphere, each cut at equal angles
+  // and mapped to its own cell of the picture: every triangle lies on one
+  // face, and texels keep about the same size all over the ball.
+  const int cuts = 12;
+  for (int f = 0; f < 6; ++f) {
+    Vec3 n, sAxis, vAxis;
+    BallFaceAxes(f, n, sAxis, vAxis);
+    auto grid = [&](int i, int j) {
+      float a = std::tan((-0.25f + 0.5f * i / cuts) * kPi);
+      float b = std::tan((-0.25f + 0.5f * j / cuts) * kPi);
+      BallVertex vertex;
+      vertex.p = Normalize(n + sAxis * a + vAxis * b) * kBallRadius;
+      BallAtlasUv(f, a, b, vertex.s, vertex.v);
+      return vertex;
+    };
+    for (int j = 0; j < cuts; ++j)
+      for (int i = 0; i < cuts; ++i) {
+        BallVertex a = grid(i, j), b = grid(i + 1, j), c = grid(i + 1, j + 1), d = grid(i, j + 1);
+        builder.AddSphereTriangle(a, b, c, 2);
+        builder.AddSphereTriangle(a, c, d, 2);
+      }
+  }
   builder.AddHoleInsides();
   out.Model("Ball.ms3d", m);
 }
@@ -226,17 +238,33 @@ void MakePinModels(Output& out) {
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
     out.Model("Pin.ms3d", m);
   }
+  {  // The same pin for the "Night Glow" style: its colours come from the
+     // material's emission, so the fluorescent picture shines at full
+     // strength on the unlit side too. The game reads this file only once its
+     // catalogue loads that style from it (Pin.ms3d's material is shared by
+     // all four styles, which differ only by their texture).
+    Mesh m;
+    Material glow = MakeMaterial("glowing pin", "neonpin2.bmp", V(1, 1, 1), 0.5f, 0.35f, 0.9f, 70, 0.75f);
+    m.BeginGroup("pin", m.AddMaterial(glow));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
+    out.Model("NightGlowPin.ms3d", m);
+  }
   {  // Fewer sides: only its flattened outline is ever seen.
     Mesh m;
     m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("pin shadow", "", V(0, 0, 0), 1, 1)));
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 12);
     out.Model("PinShadow.ms3d", m);
   }
-  {  // Menu cursor: a pin 2 tall hanging from its tip at the origin, the point
-     // that the cursor position names.
+  {  // Menu cursor: a pin 2 tall pointing up its axis, which the menu turns
+     // 45 degrees to the upper left. The menus' hit boxes lie below and to the
+     // right of their texts, so the tip sits 0.9 up and 0.9 left of the point
+     // the cursor position names: with the tip on an item's text, that point
+     // is inside the item's box, also for the bottom items, whose boxes end
+     // 0.25 above the cursor's lower limit.
     Mesh m;
     m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.25f)));
-    m.Lathe(V(0, -2, 0), ScaledProfile(2.0f / 15, 2), 14, 0.5f, 1.5f);
+    const float tip = 0.9f * std::sqrt(2.0f);
+    m.Lathe(V(0, tip - 2, 0), ScaledProfile(2.0f / 15, 2), 14, 0.5f, 1.5f);
     out.Model("MousePin.ms3d", m);
   }
 }

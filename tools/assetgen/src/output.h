@@ -25,10 +25,6 @@ std::vector<std::pair<float, float>> PinProfile();
 // along the profile, as Mesh::Lathe maps it.
 float PinHeightToV(float height);
 
-// Ball textures map longitude to s and latitude over the top kBallSurfaceV
-// fraction of the picture; the band below is the dark inside of the finger holes.
-constexpr float kBallSurfaceV = 0.875f;
-
 void MakeLaneTextures(Output& out);
 void MakeHallTextures(Output& out);
 void MakeObjectTextures(Output& out);

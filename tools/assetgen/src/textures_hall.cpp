@@ -1,5 +1,5 @@
-// The building around the lane: kickbacks, pit curtain, masking panel,
-// ceiling, wall murals and the ball return.
+// The building around the lanes: kickbacks, pit curtain, masking unit and
+// its deck lights, ceiling, wall murals and the ball return.
 #include <cmath>
 
 #include "output.h"
@@ -74,45 +74,66 @@ void MakeHallTextures(Output& out) {
     });
     out.Texture("curtain.bmp", img);
   }
-  {  // Masking panel over the pin deck: bold colour, stars and the name.
+  {  // Masking unit over the two pin decks of a unit: one framed panel per
+     // lane (256 pixels each), deep colour with the name and a neon wave,
+     // a dark frame that sets the lane off, and the lit lower edge.
     Image img(512, 128);
     img.Paint([](float px, float py) {
       float v = py / 128;
-      Rgb top = Hex(0x2A0E6E), bottom = Hex(0xC0157A);
-      return Mix(top, bottom, v) * (0.9f + 0.15f * Fbm(px / 32, py / 32, 16, 4, 8, 3));
+      Rgb top = Hex(0x1A0A48), bottom = Hex(0x7A1058);
+      return Mix(top, bottom, v) * (0.85f + 0.15f * Fbm(px / 32, py / 32, 16, 4, 8, 3));
     });
     for (int band = 0; band < 2; ++band) {
-      Rgb colour = band ? Hex(0xFFC21A) : Hex(0x1AE0FF);
-      img.Shape(0, 0, 512, 128, colour, 0.9f, [&](float x, float y) {
-        float centre = 86 + band * 16 + 10 * std::sin(x / 512 * 2 * kPi + band * 1.3f);
-        return std::fabs(y - centre) - 3.5f;
+      Rgb colour = band ? Hex(0xE0A018) : Hex(0x18B8E0);
+      img.Shape(0, 0, 512, 128, colour, 0.8f, [&](float x, float y) {
+        float centre = 88 + band * 12 + 8 * std::sin(x / 256 * 2 * kPi + band * 1.3f);
+        return std::fabs(y - centre) - 2.5f;
       });
     }
     for (int i = 0; i < 40; ++i)
-      img.Disc(Hash01(i, 5) * 512, Hash01(i, 6) * 70, 0.8f + 1.5f * Hash01(i, 7), Hex(0xFFFFFF),
-               0.9f, true);
-    DrawTextCentred(img, "QUORVEX", 256 + 3, 44 + 3, 40, 7, Hex(0x14052E), 0.8f);
-    DrawTextCentred(img, "QUORVEX", 256, 44, 40, 7, Hex(0xFFE46A), 1);
-    img.Box(0, 0, 512, 4, Hex(0x0C0C12), 1);
-    img.Box(0, 124, 512, 128, Hex(0x0C0C12), 1);
+      img.Disc(Hash01(i, 5) * 512, 12 + Hash01(i, 6) * 60, 0.7f + 1.2f * Hash01(i, 7),
+               Hex(0xE8E8FF), 0.7f, true);
+    for (int lane = 0; lane < 2; ++lane) {
+      const float cx = 128 + 256 * lane;
+      DrawTextCentred(img, "QUORVEX", cx + 3, 46 + 3, 34, 6, Hex(0x0C0420), 0.8f);
+      DrawTextCentred(img, "QUORVEX", cx, 46, 34, 6, Hex(0xF0D060), 1);
+      // Frame: dark posts between the lanes and a thin neon inner line.
+      img.Box(cx - 128, 0, cx - 116, 128, Hex(0x08060E), 1);
+      img.Box(cx + 116, 0, cx + 128, 128, Hex(0x08060E), 1);
+      img.Box(cx - 114, 8, cx - 112, 116, Hex(0x30C8F0), 0.8f);
+      img.Box(cx + 112, 8, cx + 114, 116, Hex(0x30C8F0), 0.8f);
+    }
+    img.Box(0, 0, 512, 8, Hex(0x08060E), 1);
+    img.Box(0, 116, 512, 124, Hex(0x08060E), 1);
+    img.Box(0, 124, 512, 128, Hex(0xFFE8C0), 1);  // the light box's glow on the edge
     out.Texture("masking.bmp", img);
   }
-  {  // Ceiling tile: dark acoustic tile with a bright light panel.
+  {  // Ceiling, one picture per 33 x 96 inches: dark acoustic board with a
+     // small round downlight in the middle (the picture is stretched 3 to 1
+     // along the lane, so the light is painted as an ellipse).
     Image img(128, 128);
     img.Paint([](float px, float py) {
       float n = Fbm(px / 4, py / 4, 32, 32, 12, 3);
-      return Hex(0x1E1E26) * (0.75f + 0.5f * n);
+      float dx = (px - 64) / 15, dy = (py - 64) / 5.2f;
+      float d = std::sqrt(dx * dx + dy * dy);
+      Rgb board = Hex(0x15151C) * (0.8f + 0.4f * n);
+      Rgb glow = Mix(board, Hex(0x5A4A38), 0.5f * std::exp(-d * d / 6));
+      if (d < 1.25f) glow = Mix(Hex(0x8C8C94), glow, SmoothStep(1.0f, 1.25f, d));
+      return d < 1.0f ? Mix(Hex(0xFFF4D8), Hex(0xFFE0A8), d) : glow;
     });
-    img.Box(0, 0, 128, 2, Hex(0x0A0A0E), 1);
-    img.Box(0, 0, 2, 128, Hex(0x0A0A0E), 1);
-    img.Box(34, 40, 94, 88, Hex(0xC8C8C0), 1, 3);
-    img.Box(37, 43, 91, 85, Hex(0xFFFBEA), 1, 2);
+    img.Box(0, 0, 128, 1, Hex(0x08080C), 1);
+    img.Box(0, 0, 1, 128, Hex(0x08080C), 1);
     out.Texture("ceiling.bmp", img);
   }
   {  // Front fascia above the masking panel.
-    Image img(64, 64, Hex(0x101018));
-    img.Box(0, 54, 64, 58, Hex(0x1AE0FF), 1);
+    Image img(64, 64, Hex(0x0C0C12));
+    img.Box(0, 54, 64, 57, Hex(0x1AA8D0), 1);
     out.Texture("fascia.bmp", img);
+  }
+  {  // Light box under the masking: warm white, brightest at its front edge.
+    Image img(64, 64);
+    img.Paint([](float, float py) { return Mix(Hex(0xFFF0D0), Hex(0xC8B898), py / 64); });
+    out.Texture("decklight.bmp", img);
   }
   out.Texture("muralleft.bmp",
               Mural(101, Hex(0x0B1446), Hex(0x6A1B9A), Hex(0xFF4FA3), Hex(0x2BD9FF)));

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kBoard = 42.0f / 39.0f;  // 39 boards across the lane
+constexpr float kDeckJoint = 46;          // where the deck picture meets the pine
 
 // Boards running along the picture's height, 39 across the lane: each its own
 // tone, fine grain along it, a dark glue line between. `periodic` makes the
@@ -52,6 +53,29 @@ void AddSheen(LaneCanvas& c, float strength, int periods) {
   });
 }
 
+// The finish mirrors the ceiling's downlights over the lane's centre line:
+// soft whitish streaks, long along the lane because the camera sees the
+// boards at a grazing angle (a 60-inch streak shows about twice as tall as
+// wide from the stance). `centres` are their z in the picture's rectangle;
+// `period` (0 for none) makes them wrap for pictures tiled down the lane.
+void AddLightReflections(LaneCanvas& c, const std::vector<float>& centres, float length,
+                         float strength, float period) {
+  const Rgb light = Hex(0xFFF8E8);
+  c.image.Map([&](Rgb p, float px, float py) {
+    float x = c.x0 + px / c.image.Width() * (c.x1 - c.x0);
+    float z = c.z0 + py / c.image.Height() * (c.z1 - c.z0);
+    float k = 0;
+    for (float zc : centres)
+      for (float shift : {-period, 0.0f, period}) {
+        if (period == 0 && shift != 0) continue;
+        float dz = (z - zc - shift) / (0.5f * length);
+        k += std::exp(-dz * dz);
+      }
+    float across = std::exp(-std::pow(x / 2.6f, 2.0f)) + 0.35f * std::exp(-std::pow(x / 7.0f, 2.0f));
+    return Mix(p, light, Clamp01(strength * k * across));
+  });
+}
+
 void PaintArrow(LaneCanvas& c, float x, float tipZ, Rgb colour) {
   // Longer and wider than real arrows so they read from the stance.
   const float len = 15.0f, half = 0.9f;
@@ -68,23 +92,39 @@ void MakeLaneTextures(Output& out) {
   const Rgb pineLight = Hex(0xE2B066), pineDark = Hex(0xC48A45);
   const Rgb marking = Hex(0x3A1E10);
 
-  {  // Pin deck, x -21..21, z -38..46: maple with the ten spot marks.
+  {  // Pin deck, x -21..21, z -38..46: the lane's own boards (the pine's
+     // tones board by board) in maple a shade lighter, joined to the pine with
+     // staggered board ends, the ten spot marks, and the deck lights' glow.
     Image img(256, 512);
     LaneCanvas c{img, -21, 21, -38, 46};
-    PaintBoards(c, mapleLight * 1.03f, mapleLight * 0.95f, 0.6f, 0.05f, 11, false);
+    const Rgb deckLight = Mix(pineLight, mapleLight, 0.45f), deckDark = Mix(pineDark, mapleDark, 0.45f);
+    PaintBoards(c, deckLight, deckDark, 0.8f, 0.07f, 23, false);
+    Image pine(256, 256);
+    LaneCanvas pc{pine, -21, 21, 0, 69};
+    PaintBoards(pc, pineLight, pineDark, 0.8f, 0.09f, 23, true);
+    for (int b = 0; b < 39; ++b) {
+      float endZ = kDeckJoint - 3 - 9 * Hash01(b, 992);
+      float x0 = (b * kBoard) / 42 * 256, x1 = ((b + 1) * kBoard) / 42 * 256;
+      for (int y = static_cast<int>(c.Py(endZ)); y < 512; ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(x1) && x < 256; ++x)
+          img.At(x, y) = pine.At(x, y % 256);
+      img.Box(x0, c.Py(endZ) - 0.6f, x1, c.Py(endZ) + 0.6f, marking, 0.3f);
+    }
     const float spots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
                                 {12, -16}, {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
     for (auto& s : spots) {
       c.Circle(s[0], s[1], 1.15f, marking, 0.8f);
-      c.Circle(s[0], s[1], 0.7f, mapleLight, 0.9f);
+      c.Circle(s[0], s[1], 0.7f, deckLight, 0.9f);
     }
-    // A faint glow of the lights over the deck.
+    // The light box over the deck brightens it toward the pit; the masking
+    // panel's colour shows in the finish at the far edge.
     img.Map([&](Rgb p, float, float py) {
       float z = c.z0 + py / img.Height() * (c.z1 - c.z0);
-      float glow = SmoothStep(30, -20, z);
+      float glow = SmoothStep(40, -20, z);
       float reflect = SmoothStep(-10, -38, z);
-      return Mix(p * (1 + 0.06f * glow), Hex(0xF0A0D0), 0.12f * reflect);
+      return Mix(p * (1 + 0.08f * glow), Hex(0xD070B0), 0.14f * reflect);
     });
+    AddLightReflections(c, {20}, 50, 0.22f, 0);
     out.Texture("lanedeck.bmp", img);
   }
   {  // Middle stretch, pine, repeating along the lane.
@@ -92,6 +132,7 @@ void MakeLaneTextures(Output& out) {
     LaneCanvas c{img, -21, 21, 0, 69};
     PaintBoards(c, pineLight, pineDark, 0.8f, 0.09f, 23, true);
     AddSheen(c, 0.12f, 1);
+    AddLightReflections(c, {34.5f}, 50, 0.42f, 69);
     out.Texture("lanepine.bmp", img);
   }
   {  // The heads, z 566..766: the pine-maple joint, the arrows and the dots.
@@ -123,6 +164,7 @@ void MakeLaneTextures(Output& out) {
     for (int board : {3, 5, 8, 11, 14, 20, 26, 29, 32, 35, 37})
       c.Circle(BoardCentre(board), 760, 0.6f, marking, 0.9f);
     AddSheen(c, 0.08f, 2);
+    AddLightReflections(c, {600, 690}, 60, 0.3f, 0);
     out.Texture("laneheads.bmp", img);
   }
   {  // Approach, x -30..30, z 767..1111, with the stance dots.
@@ -150,32 +192,21 @@ void MakeLaneTextures(Output& out) {
     });
     out.Texture("gutter.bmp", img);
   }
-  {  // Between the lanes: a light capping rail along the gutter (v from the
-     // gutter outward), then a dark laminate deck with a coloured pinstripe.
+  {  // The 6-inch capping between two gutters: v 0 and 1 at the gutter edges,
+     // 0.5 on the centre line (each lane lays one half). Rounded light rails
+     // along both edges, a dark laminate top with a thin coloured line.
     Image img(128, 128);
     img.Paint([](float px, float py) {
       float v = py / 128;
-      if (v < 0.09f) {
-        float round = std::sin(v / 0.09f * kPi);
-        return Mix(Hex(0x70747C), Hex(0xD0D4DC), round);
+      float edge = std::min(v, 1 - v);
+      if (edge < 0.16f) {
+        float round = std::sin(edge / 0.16f * kPi);
+        return Mix(Hex(0x60646C), Hex(0xD8DCE4), round);
       }
       float n = Fbm(px / 16, py / 16, 8, 8, 9, 3);
-      return Hex(0x1E2432) * (0.85f + 0.3f * n);
+      return Hex(0x1C2230) * (0.85f + 0.3f * n);
     });
-    img.Box(0, 62, 128, 65, Hex(0xC83C8C), 0.9f);
+    img.Box(0, 62.5f, 128, 65.5f, Hex(0xC83C8C), 0.9f);
     out.Texture("capping.bmp", img);
-  }
-  {  // Floor beside the approach: a patterned carpet.
-    Image img(128, 128, Hex(0x1A1440));
-    img.Map([](Rgb p, float px, float py) {
-      return p * (0.85f + 0.3f * Fbm(px / 8, py / 8, 16, 16, 19, 3));
-    });
-    for (int k = 0; k < 10; ++k) {
-      float x = Hash01(k, 1) * 128, y = Hash01(k, 2) * 128;
-      Rgb colour = k % 3 == 0 ? Hex(0xFF3D7F) : (k % 3 == 1 ? Hex(0x3DD6FF) : Hex(0xFFD23D));
-      img.Disc(x, y, 3 + 3 * Hash01(k, 3), colour, 0.8f, true);
-      img.Line(x - 8, y + 8, x + 8, y - 8, 1.5f, colour, 0.7f, true);
-    }
-    out.Texture("carpet.bmp", img);
   }
 }

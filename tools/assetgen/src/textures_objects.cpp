@@ -2,6 +2,7 @@
 // their highlight, the pinsetter, the bowler's arm and the aiming aids.
 #include <cmath>
 
+#include "ball_atlas.h"
 #include "output.h"
 #include "stroke_font.h"
 
@@ -40,41 +41,63 @@ struct BallLook {
   uint32_t seed;
 };
 
+// The finish at a direction from the ball's centre (unit length); the
+// patterns are scaled as they were on the old longitude-latitude pictures,
+// about eight noise cells around the ball.
+Rgb BallFinish(const BallLook& look, Vec3 d) {
+  const Vec3 p = d * 1.3f;
+  switch (look.finish) {
+    case Finish::Solid: {
+      float n = Fbm3(p, look.seed, 3);
+      return look.colours[0] * (0.92f + 0.16f * n);
+    }
+    case Finish::Pearl: {
+      float n = Fbm3(p * 0.75f, look.seed, 5);
+      float shimmer = 0.5f + 0.5f * std::sin(n * 18);
+      return Palette(look.colours, shimmer * 0.7f + n * 0.3f);
+    }
+    case Finish::Swirl: {
+      float wx = Fbm3(p, look.seed, 4), wy = Fbm3(p, look.seed + 9, 4);
+      float wz = Fbm3(p, look.seed + 5, 4);
+      float f = Fbm3(p + V(wx, wy, wz) * 3, look.seed + 17, 4);
+      float bands = 0.5f + 0.5f * std::sin(f * 22);
+      return Palette(look.colours, bands);
+    }
+    case Finish::Sparkle: {
+      float n = Fbm3(p * 1.5f, look.seed, 4);
+      Rgb c = Palette(look.colours, n);
+      // Glints: a few cells of a fine lattice hold one small bright fleck.
+      const Vec3 q = d * 26;
+      const float fx = std::floor(q.x), fy = std::floor(q.y), fz = std::floor(q.z);
+      auto id = [](float v) { return static_cast<uint32_t>(static_cast<int>(v) + 4096); };
+      const uint32_t cell = id(fx) * 92837111u ^ id(fy) * 689287499u ^ id(fz) * 283923481u;
+      if (Hash01(cell, look.seed, 1) < 0.3f) {
+        Vec3 centre = V(fx + Hash01(cell, look.seed, 2), fy + Hash01(cell, look.seed, 3),
+                        fz + Hash01(cell, look.seed, 4));
+        float r = Length(q - centre);
+        float size = 0.2f + 0.2f * Hash01(cell, look.seed, 5);
+        Rgb glint = Mix(V(1, 1, 1), look.colours.back(), Hash01(cell, look.seed, 6) * 0.5f);
+        c = Mix(c, glint, 0.95f * SmoothStep(size, size * 0.6f, r));
+      }
+      return c;
+    }
+  }
+  return look.colours[0];
+}
+
 Image BallPicture(const BallLook& look) {
-  Image img(256, 128);
-  const float surfaceRows = kBallSurfaceV * 128;
-  img.Paint([&](float px, float py) {
-    if (py >= surfaceRows) return Hex(0x0A0A0C);  // inside the finger holes
-    float x = px / 256 * 8, y = py / surfaceRows * 4;
-    switch (look.finish) {
-      case Finish::Solid: {
-        float n = Fbm(x, y, 8, 0, look.seed, 3);
-        return look.colours[0] * (0.92f + 0.16f * n);
+  Image img(kBallAtlasWidth, kBallAtlasHeight, Hex(0x0A0A0C));  // cells 6, 7: hole insides
+  for (int f = 0; f < 6; ++f) {
+    Vec3 n, sAxis, vAxis;
+    BallFaceAxes(f, n, sAxis, vAxis);
+    const int x0 = (f % 4) * kBallCell, y0 = (f / 4) * kBallCell;
+    for (int y = 0; y < kBallCell; ++y)
+      for (int x = 0; x < kBallCell; ++x) {
+        float a = (x + 0.5f - kBallCell / 2.0f) / kBallFaceHalf;
+        float b = (y + 0.5f - kBallCell / 2.0f) / kBallFaceHalf;
+        img.At(x0 + x, y0 + y) = BallFinish(look, Normalize(n + sAxis * a + vAxis * b));
       }
-      case Finish::Pearl: {
-        float n = Fbm(x * 0.75f, y * 0.75f, 6, 0, look.seed, 5);
-        float shimmer = 0.5f + 0.5f * std::sin(n * 18);
-        return Palette(look.colours, shimmer * 0.7f + n * 0.3f);
-      }
-      case Finish::Swirl: {
-        float wx = Fbm(x, y, 8, 0, look.seed, 4), wy = Fbm(x, y, 8, 0, look.seed + 9, 4);
-        float f = Fbm(x + 3 * wx, y + 3 * wy, 8, 0, look.seed + 17, 4);
-        float bands = 0.5f + 0.5f * std::sin(f * 22);
-        return Palette(look.colours, bands);
-      }
-      case Finish::Sparkle: {
-        float n = Fbm(x * 1.5f, y * 1.5f, 12, 0, look.seed, 4);
-        return Palette(look.colours, n);
-      }
-    }
-    return look.colours[0];
-  });
-  if (look.finish == Finish::Sparkle)
-    for (int i = 0; i < 700; ++i) {
-      float x = Hash01(i, look.seed, 1) * 256, y = Hash01(i, look.seed, 2) * (surfaceRows - 2);
-      Rgb glint = Mix(V(1, 1, 1), look.colours.back(), Hash01(i, look.seed, 3) * 0.5f);
-      img.Disc(x, y, 0.6f + 0.7f * Hash01(i, look.seed, 4), glint, 0.95f);
-    }
+  }
   return img;
 }
 
