@@ -24,50 +24,53 @@ constexpr int SlotCount() { return std::is_array_v<T> ? static_cast<int>(std::ex
       SlotCount<decltype(AssetCatalogue::name)>()
 
 const char* const kPinTextures[4] = {"woodgrainpin.bmp", nullptr, "neonpin1.bmp", "neonpin2.bmp"};
+// Night Glow pins glow: their file carries an emissive material.
+const char* const kPinFiles[4] = {"data/Pin.ms3d", "data/Pin.ms3d", "data/Pin.ms3d",
+                                  "data/NightGlowPin.ms3d"};
 
 }  // namespace
 
-// slot, file, texture override (for all, or per slot), walked last first,
-// ball probe, texture pass.
+// slot, file (for all, or per slot), texture override (for all, or per
+// slot), walked last first, ball probe, texture pass.
 const CatalogueRow kCatalogue[] = {
-    {QV_SLOT(ballBackdropModel), "data/PickBall.ms3d", nullptr, nullptr, false, false, 17},
-    {QV_SLOT(titleBackdropModel), "data/PickBall.ms3d", "picktitle.bmp", nullptr, false, false, 18},
-    {QV_SLOT(optionsBackdropModel), "data/PickBall.ms3d", "options.bmp", nullptr, false, false, 19},
-    {QV_SLOT(highScoreBackdropModel), "data/PickBall.ms3d", "HighScores.bmp", nullptr, false, false, 20},
-    {QV_SLOT(pinModels), "data/Pin.ms3d", nullptr, kPinTextures, false, false, 21},
-    {QV_SLOT(cursorPinModel), "data/MousePin.ms3d", nullptr, nullptr, false, false, 22},
-    {QV_SLOT(pinPickerModel), "data/PinPicker.ms3d", nullptr, nullptr, false, false, 23},
-    {QV_SLOT(pinPickerOpenModel), "data/PinPicker_Open.ms3d", nullptr, nullptr, false, false, 24},
-    {QV_SLOT(pinPickerCaseModel), "data/PinPickerCase.ms3d", nullptr, nullptr, false, false, 25},
-    {QV_SLOT(sweeperModel), "data/Sweeper.ms3d", nullptr, nullptr, false, false, 26},
-    {QV_SLOT(sweeperBannerModel), "data/Sweeper_banner.ms3d", nullptr, nullptr, false, false, 27},
-    {QV_SLOT(pinShadowModel), "data/PinShadow.ms3d", nullptr, nullptr, false, false, 28},
-    {QV_SLOT(handModel), "data/HandInBall_hand.ms3d", nullptr, nullptr, false, false, 9},
-    {QV_SLOT(handReleasedModel), "data/HandInBall_hand_done.ms3d", nullptr, nullptr, false, false, 10},
-    {QV_SLOT(forearmModel), "data/HandInBall_forearm.ms3d", nullptr, nullptr, false, false, 12},
-    {QV_SLOT(upperArmModel), "data/HandInBall_uparm.ms3d", nullptr, nullptr, false, false, 11},
-    {QV_SLOT(ballModels), "data/Ball.ms3d", "ball%04d.bmp", nullptr, false, true, 13},
-    {QV_SLOT(gutterShadowModel), "data/GutterShadow.ms3d", nullptr, nullptr, false, false, 14},
-    {QV_SLOT(ballShineModel), "data/BallShine.ms3d", nullptr, nullptr, false, false, 15},
-    {QV_SLOT(ballShadowModel), "data/BallShadow.ms3d", nullptr, nullptr, false, false, 16},
-    {QV_SLOT(aimArrowModel), "data/AimArrow.ms3d", nullptr, nullptr, false, false, 29},
-    {QV_SLOT(aimArrowHeadModel), "data/AimArrowHead.ms3d", nullptr, nullptr, false, false, 30},
-    {QV_SLOT(arrowBaseModel), "data/Arrow_Base.ms3d", nullptr, nullptr, false, false, 31},
-    {QV_SLOT(arrowMidModel), "data/Arrow_Mid.ms3d", nullptr, nullptr, false, false, 32},
-    {QV_SLOT(arrowHeadModel), "data/Arrow_Head.ms3d", nullptr, nullptr, false, false, 33},
-    {QV_SLOT(powerBaseModel), "data/Power_Base.ms3d", nullptr, nullptr, false, false, 34},
-    {QV_SLOT(powerSidesModel), "data/Power_Sides.ms3d", nullptr, nullptr, false, false, 35},
-    {QV_SLOT(powerMeterModel), "data/Power_Meter.ms3d", nullptr, nullptr, false, false, 36},
-    {QV_SLOT(oilModels), "data/Oil%d.ms3d", nullptr, nullptr, true, false, 37},
-    {QV_SLOT(laneModel), "data/Lane.ms3d", nullptr, nullptr, false, false, 1},
-    {QV_SLOT(ceilingModel), "data/Ceiling.ms3d", nullptr, nullptr, false, false, 2},
-    {QV_SLOT(rightWallModel), "data/RightWall.ms3d", nullptr, nullptr, false, false, 3},
-    {QV_SLOT(leftWallModel), "data/LeftWall.ms3d", nullptr, nullptr, false, false, 4},
-    {QV_SLOT(monitorScreenModel), "data/Monitor_screen.ms3d", nullptr, nullptr, false, false, 5},
-    {QV_SLOT(monitorNumberModels), "data/MonitorNumber0.ms3d", "number%02d.bmp", nullptr, false,
+    {QV_SLOT(ballBackdropModel), "data/PickBall.ms3d", nullptr, nullptr, nullptr, false, false, 17},
+    {QV_SLOT(titleBackdropModel), "data/PickBall.ms3d", nullptr, "picktitle.bmp", nullptr, false, false, 18},
+    {QV_SLOT(optionsBackdropModel), "data/PickBall.ms3d", nullptr, "options.bmp", nullptr, false, false, 19},
+    {QV_SLOT(highScoreBackdropModel), "data/PickBall.ms3d", nullptr, "HighScores.bmp", nullptr, false, false, 20},
+    {QV_SLOT(pinModels), nullptr, kPinFiles, nullptr, kPinTextures, false, false, 21},
+    {QV_SLOT(cursorPinModel), "data/MousePin.ms3d", nullptr, nullptr, nullptr, false, false, 22},
+    {QV_SLOT(pinPickerModel), "data/PinPicker.ms3d", nullptr, nullptr, nullptr, false, false, 23},
+    {QV_SLOT(pinPickerOpenModel), "data/PinPicker_Open.ms3d", nullptr, nullptr, nullptr, false, false, 24},
+    {QV_SLOT(pinPickerCaseModel), "data/PinPickerCase.ms3d", nullptr, nullptr, nullptr, false, false, 25},
+    {QV_SLOT(sweeperModel), "data/Sweeper.ms3d", nullptr, nullptr, nullptr, false, false, 26},
+    {QV_SLOT(sweeperBannerModel), "data/Sweeper_banner.ms3d", nullptr, nullptr, nullptr, false, false, 27},
+    {QV_SLOT(pinShadowModel), "data/PinShadow.ms3d", nullptr, nullptr, nullptr, false, false, 28},
+    {QV_SLOT(handModel), "data/HandInBall_hand.ms3d", nullptr, nullptr, nullptr, false, false, 9},
+    {QV_SLOT(handReleasedModel), "data/HandInBall_hand_done.ms3d", nullptr, nullptr, nullptr, false, false, 10},
+    {QV_SLOT(forearmModel), "data/HandInBall_forearm.ms3d", nullptr, nullptr, nullptr, false, false, 12},
+    {QV_SLOT(upperArmModel), "data/HandInBall_uparm.ms3d", nullptr, nullptr, nullptr, false, false, 11},
+    {QV_SLOT(ballModels), "data/Ball.ms3d", nullptr, "ball%04d.bmp", nullptr, false, true, 13},
+    {QV_SLOT(gutterShadowModel), "data/GutterShadow.ms3d", nullptr, nullptr, nullptr, false, false, 14},
+    {QV_SLOT(ballShineModel), "data/BallShine.ms3d", nullptr, nullptr, nullptr, false, false, 15},
+    {QV_SLOT(ballShadowModel), "data/BallShadow.ms3d", nullptr, nullptr, nullptr, false, false, 16},
+    {QV_SLOT(aimArrowModel), "data/AimArrow.ms3d", nullptr, nullptr, nullptr, false, false, 29},
+    {QV_SLOT(aimArrowHeadModel), "data/AimArrowHead.ms3d", nullptr, nullptr, nullptr, false, false, 30},
+    {QV_SLOT(arrowBaseModel), "data/Arrow_Base.ms3d", nullptr, nullptr, nullptr, false, false, 31},
+    {QV_SLOT(arrowMidModel), "data/Arrow_Mid.ms3d", nullptr, nullptr, nullptr, false, false, 32},
+    {QV_SLOT(arrowHeadModel), "data/Arrow_Head.ms3d", nullptr, nullptr, nullptr, false, false, 33},
+    {QV_SLOT(powerBaseModel), "data/Power_Base.ms3d", nullptr, nullptr, nullptr, false, false, 34},
+    {QV_SLOT(powerSidesModel), "data/Power_Sides.ms3d", nullptr, nullptr, nullptr, false, false, 35},
+    {QV_SLOT(powerMeterModel), "data/Power_Meter.ms3d", nullptr, nullptr, nullptr, false, false, 36},
+    {QV_SLOT(oilModels), "data/Oil%d.ms3d", nullptr, nullptr, nullptr, true, false, 37},
+    {QV_SLOT(laneModel), "data/Lane.ms3d", nullptr, nullptr, nullptr, false, false, 1},
+    {QV_SLOT(ceilingModel), "data/Ceiling.ms3d", nullptr, nullptr, nullptr, false, false, 2},
+    {QV_SLOT(rightWallModel), "data/RightWall.ms3d", nullptr, nullptr, nullptr, false, false, 3},
+    {QV_SLOT(leftWallModel), "data/LeftWall.ms3d", nullptr, nullptr, nullptr, false, false, 4},
+    {QV_SLOT(monitorScreenModel), "data/Monitor_screen.ms3d", nullptr, nullptr, nullptr, false, false, 5},
+    {QV_SLOT(monitorNumberModels), "data/MonitorNumber0.ms3d", nullptr, "number%02d.bmp", nullptr, false,
      false, 6},
-    {QV_SLOT(ballReturnModel), "data/BallReturn.ms3d", nullptr, nullptr, false, false, 7},
-    {QV_SLOT(ballReturnShaderModel), "data/BallReturnShader.ms3d", nullptr, nullptr, false, false, 8},
+    {QV_SLOT(ballReturnModel), "data/BallReturn.ms3d", nullptr, nullptr, nullptr, false, false, 7},
+    {QV_SLOT(ballReturnShaderModel), "data/BallReturnShader.ms3d", nullptr, nullptr, nullptr, false, false, 8},
 };
 const int kCatalogueRowCount = static_cast<int>(std::size(kCatalogue));
 
@@ -118,7 +121,7 @@ bool ProbeBalls(const CatalogueVisitor& visitor, const CatalogueRow& row) {
 }  // namespace
 
 std::string CatalogueModelFile(const CatalogueRow& row, int index) {
-  return Formatted(row.file, index);
+  return row.files ? row.files[index] : Formatted(row.file, index);
 }
 
 std::string CatalogueTexture(const CatalogueRow& row, int index) {

@@ -37,6 +37,7 @@ struct CatalogueRow {
   std::unique_ptr<Model>* (*firstSlot)(AssetCatalogue&);
   int count;                                           // slots in the row
   const char* file;                                    // a %d pattern takes the index
+  const char* const* files;                            // or one per slot
   const char* texture;                                 // an override for every slot (%02d,
                                                        // %04d take the index), or null
   const char* const* textures;                         // or one per slot; null: its own

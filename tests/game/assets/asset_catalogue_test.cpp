@@ -20,7 +20,7 @@ std::string BallTexture(int i) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(CatalogueModelFiles().size(), 43u);
+    ASSERT_EQ(CatalogueModelFiles().size(), 44u);  // the Night Glow pin has a file of its own
     Ms3dFixture fixture;
     fixture.AddSquare(0, 0, 1, 1, 0);
     fixture.materials.resize(1);
@@ -94,7 +94,7 @@ TEST_F(CatalogueTest, LoadsInStartUpOrderWithOverrides) {
   std::vector<std::string> expected = {
       "data/PickBall.ms3d", "data/PickBall.ms3d picktitle.bmp", "data/PickBall.ms3d options.bmp",
       "data/PickBall.ms3d HighScores.bmp", "data/Pin.ms3d woodgrainpin.bmp", "data/Pin.ms3d",
-      "data/Pin.ms3d neonpin1.bmp", "data/Pin.ms3d neonpin2.bmp"};
+      "data/Pin.ms3d neonpin1.bmp", "data/NightGlowPin.ms3d neonpin2.bmp"};
   for (const char* name : {"MousePin", "PinPicker", "PinPicker_Open", "PinPickerCase", "Sweeper",
                            "Sweeper_banner", "PinShadow", "HandInBall_hand",
                            "HandInBall_hand_done", "HandInBall_forearm", "HandInBall_uparm"})
