@@ -10,7 +10,7 @@ packages=(
   libfltk1.3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick python3
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick python3 openbox
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/sdl_event_translation.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_window_handle.h"
 #include "platform/virtual_keys.h"
 
 namespace {
@@ -51,6 +52,7 @@ WindowEvent WindowChange(const SDL_WindowEvent& change) {
       break;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      GameWindowRefocused();
       SetPointerCaptured(true);
       event.type = WindowEventType::FocusGained;
       break;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/sdl_window_handle.h"
+
 namespace {
 
 SDL_Window* window = nullptr;
@@ -104,6 +106,29 @@ WindowOpenResult OpenSdlWindow(const WindowRequest& request, int* width, int* he
 const char* SdlWindowError() { return lastError.c_str(); }
 
 bool SdlWindowIsOpen() { return window != nullptr; }
+
+SDL_Window* CurrentSdlWindow() { return window; }
+
+namespace {
+bool keepingWindow = false;
+std::string minimiseHint;  // the hint as it was before a box held it off
+bool hadMinimiseHint = false;
+}  // namespace
+
+void KeepGameWindowUntilRefocused() {
+  if (keepingWindow) return;
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS);
+  hadMinimiseHint = hint != nullptr;
+  minimiseHint = hint ? hint : "";
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  keepingWindow = true;
+}
+
+void GameWindowRefocused() {
+  if (!keepingWindow) return;
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, hadMinimiseHint ? minimiseHint.c_str() : nullptr);
+  keepingWindow = false;
+}
 
 bool CloseSdlWindow() {
   bool released = true;

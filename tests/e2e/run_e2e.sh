@@ -9,6 +9,10 @@
 # 4. Initials ABC, back to the title, quit, the frame-rate box, exit code 0,
 #    the row in highscores.dat.
 # 5. Failure paths: a missing model file; a missing config program.
+# 6. The title menu by mouse: the drawn tip of the cursor pointed at each
+#    item's text, and a click there, opens that item.
+# 7. Under a window manager (openbox): message boxes while the window is open
+#    leave the game full screen and focused.
 # Screenshots of every step land in BUILD_DIR/e2e-artifacts.
 set -uo pipefail
 
@@ -41,6 +45,9 @@ fresh_folder() {  # a clean copy of the game's folder
 }
 
 # --- 1 to 4: first start and a whole game -----------------------------------
+# QUORVEX_E2E_SKIP_GAME=1 leaves out the whole game (about nine minutes), to
+# try the other steps quickly.
+if [ "${QUORVEX_E2E_SKIP_GAME:-0}" != 1 ]; then
 game_dir=$(fresh_folder)
 # A table of ten zero scores, so whatever the game scores enters the table and
 # takes the first row (a new score equal to old ones goes above them).
@@ -113,6 +120,7 @@ else
   fail "no game window"
   kill "$game_pid" 2>/dev/null
 fi
+fi
 
 # --- 5a: a missing model file -------------------------------------------------
 bad_dir=$(fresh_folder)
@@ -160,6 +168,118 @@ if wait_exit "$pid" 15; then
 else
   fail "no config: the game did not exit"; kill "$pid" 2>/dev/null
 fi
+
+# --- 6: the title menu by mouse ------------------------------------------------
+# Where the cursor must be for the drawn tip to sit on the centre of each
+# item's text at 1024 x 768 (the cursor-tip test finds the same points), in
+# cursor units; the cursor starts at (512, 384) and moves 0.075 units a pixel.
+declare -A tip_x=([start]=512.893 [options]=512.900 [scores]=512.923 [quit]=512.914)
+declare -A tip_y=([start]=376.161 [options]=374.964 [scores]=373.759 [quit]=372.593)
+cursor_x=512; cursor_y=384
+point_tip_at() {  # item: moves the mouse in small steps (no acceleration applies)
+  local dx dy
+  dx=$(awk -v a="${tip_x[$1]}" -v b="$cursor_x" 'BEGIN { printf "%d", (a - b) / 0.075 + (a > b ? 0.5 : -0.5) }')
+  dy=$(awk -v a="${tip_y[$1]}" -v b="$cursor_y" 'BEGIN { printf "%d", (b - a) / 0.075 + (b > a ? 0.5 : -0.5) }')
+  cursor_x=${tip_x[$1]}; cursor_y=${tip_y[$1]}
+  while [ "$dx" -ne 0 ] || [ "$dy" -ne 0 ]; do
+    local sx=$(( dx > 3 ? 3 : (dx < -3 ? -3 : dx) )) sy=$(( dy > 3 ? 3 : (dy < -3 ? -3 : dy) ))
+    xdotool mousemove_relative -- "$sx" "$sy"
+    dx=$((dx - sx)); dy=$((dy - sy))
+    sleep 0.01
+  done
+  sleep 0.5
+}
+mean_colour() { convert "$1" -crop 1024x768+0+0 -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
+screen_like() {  # a b: the same screen, by its backdrop's colour (the backdrops sway and scroll)
+  awk -v a="$(mean_colour "$1")" -v b="$(mean_colour "$2")" 'BEGIN {
+    split(a, x, " "); split(b, y, " ");
+    for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > 12) exit 1 } }'
+}
+xset m 1 1 2>/dev/null || true
+mouse_dir=$(fresh_folder)
+printf '\x01\x02\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00' >"$mouse_dir/Torvik.cfg"
+( cd "$mouse_dir" && exec ./quorvex ) >"$artifacts/mouse.log" 2>&1 &
+pid=$!
+if win=$(wait_window '^Quorvex$' 30); then
+  sleep 2
+  focus_window "$win"
+  # The keyboard's way to each screen first, for its look.
+  shot "$artifacts/40-title.png"
+  press Down; press Return; sleep 1; shot "$artifacts/41-options-by-keys.png"; press Escape; sleep 1
+  press Down; press Return; sleep 1; shot "$artifacts/42-scores-by-keys.png"; press Escape; sleep 1
+  press Up; press Up; press Return; sleep 1; shot "$artifacts/43-balls-by-keys.png"; press Escape; sleep 1
+  for item in options scores start; do
+    point_tip_at "$item"
+    shot "$artifacts/44-tip-on-$item.png"
+    xdotool click 1; sleep 1
+    shot "$artifacts/45-clicked-$item.png"
+    case $item in
+      options) reference=41-options-by-keys ;;
+      scores) reference=42-scores-by-keys ;;
+      start) reference=43-balls-by-keys ;;
+    esac
+    if screen_like "$artifacts/45-clicked-$item.png" "$artifacts/$reference.png" &&
+       ! screen_like "$artifacts/45-clicked-$item.png" "$artifacts/40-title.png"; then
+      pass "the tip on $item and a click open it"
+    else
+      fail "the tip on $item and a click did not open it (see 44-tip-on-$item.png)"
+    fi
+    press Escape; sleep 1
+  done
+  point_tip_at quit
+  shot "$artifacts/44-tip-on-quit.png"
+  xdotool click 1
+  if box=$(wait_window '^FRAMERATE TEST$' 15); then
+    pass "the tip on Quit and a click quit the game"
+    focus_window "$box"; press Return
+  else
+    fail "the tip on Quit and a click did not quit (see 44-tip-on-quit.png)"
+  fi
+else
+  fail "no game window for the mouse walk"
+fi
+wait_exit "$pid" 15 || { fail "mouse walk: the game did not exit"; kill "$pid" 2>/dev/null; }
+
+# --- 7: message boxes under a window manager ----------------------------------
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+wm_dir=$(fresh_folder)
+printf 'not a picture at all' >"$wm_dir/data/pickball.bmp"
+printf '\x01\x02\x00\x00\x00\x01\x00\x00\x00\x03\x00\x00\x00' >"$wm_dir/Torvik.cfg"
+( cd "$wm_dir" && exec ./quorvex ) >"$artifacts/wm.log" 2>&1 &
+pid=$!
+boxes=0
+deadline=$((SECONDS + 40))
+while [ $SECONDS -lt $deadline ]; do
+  if box=$(window_id '^Error$'); then
+    boxes=$((boxes + 1))
+    [ "$boxes" = 2 ] && shot "$artifacts/50-box-over-the-game.png"
+    focus_window "$box"; xdotool key --window "$box" Return; sleep 1
+  elif window_id '^Quorvex$' >/dev/null && [ "$boxes" -ge 2 ]; then
+    break
+  fi
+  sleep 0.2
+done
+sleep 2
+shot "$artifacts/51-after-the-boxes.png"
+if win=$(window_id '^Quorvex$'); then
+  state=$(xprop -id "$win" WM_STATE _NET_WM_STATE 2>/dev/null | tr '\n' ' ')
+  case $state in
+    *Iconic*) fail "the game window was minimised by a message box ($state)" ;;
+    *_NET_WM_STATE_FULLSCREEN*) pass "after $boxes boxes the game is still full screen" ;;
+    *) fail "the game window is not full screen after the boxes ($state)" ;;
+  esac
+  [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Quorvex ] &&
+    pass "the game window has the focus again" || fail "the game window lost the focus"
+  if image_is_blank "$artifacts/51-after-the-boxes.png"; then fail "the screen is blank after the boxes"; fi
+  focus_window "$win"; xdotool key alt+F4
+  if box=$(wait_window '^FRAMERATE TEST$' 15); then focus_window "$box"; press Return; fi
+else
+  fail "no game window under the window manager"
+fi
+wait_exit "$pid" 15 || { fail "window manager: the game did not exit"; kill "$pid" 2>/dev/null; }
+kill "$wm_pid" 2>/dev/null
 
 echo
 if [ "$failures" -ne 0 ]; then
