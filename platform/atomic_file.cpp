@@ -57,17 +57,19 @@ bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* 
 bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,
                          std::string* error) {
   const std::string target(path);
-  std::string temp = FolderOf(target) + "/.";
+  const std::string folder = FolderOf(target);
   const size_t slash = target.find_last_of('/');
-  temp += (slash == std::string::npos ? target : target.substr(slash + 1)) + ".XXXXXX";
-
-  const int fd = ::mkstemp(temp.data());
+  // One fixed name per target: a save cut short leaves at most this one file,
+  // and the next save clears it first (whatever it became meanwhile: a link
+  // is not written through, a FIFO is not waited on).
+  const std::string temp =
+      folder + "/." + (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    SetError(error, "Cannot create a file in " + FolderOf(target), errno);
+    SetError(error, "Cannot create a file in " + folder, errno);
     return false;
   }
-  // mkstemp makes the file 0600; the game's files are ordinary user files.
-  ::fchmod(fd, 0644);
   if (!WriteAll(fd, bytes, size) || ::fsync(fd) != 0) {
     const int code = errno;
     ::close(fd);
@@ -86,6 +88,13 @@ bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,
     ::unlink(temp.c_str());
     SetError(error, "Cannot replace " + target, code);
     return false;
+  }
+  // The rename lives in the folder; flushing it makes the new name survive a
+  // power cut. A folder that cannot be flushed still holds the new file.
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
   }
   return true;
 }

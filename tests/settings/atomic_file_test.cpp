@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "temp_folder.h"
 
 namespace {
+
+std::set<std::string> FolderEntries() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.insert(entry.path().filename().string());
+  return names;
+}
 
 TEST(ReadFilePrefix, ReadsAtMostTheCapacity) {
   TempFolder folder;
@@ -64,6 +76,41 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFileAlone) {
     ++entries;
   }
   EXPECT_EQ(entries, 1) << "the temporary file was left behind";
+}
+
+TEST(WriteFileAtomically, RepeatedSavesUseOneTemporaryName) {
+  TempFolder folder;
+  for (uint8_t i = 0; i < 20; ++i) {
+    const uint8_t bytes[] = {i, i, i};
+    ASSERT_TRUE(WriteFileAtomically("highscores.dat", bytes, sizeof bytes, nullptr));
+  }
+  EXPECT_EQ(ReadBytes("highscores.dat"), (std::vector<uint8_t>{19, 19, 19}));
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"highscores.dat"});
+}
+
+// What an earlier save cut short may have left at the temporary name.
+TEST(WriteFileAtomically, StaleTemporaryDoesNotSpoilTheNextSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"garbage longer than the save", [] { WriteBytes(".highscores.dat.tmp", std::vector<uint8_t>(500, 0xEE)); }},
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo(".highscores.dat.tmp", 0644), 0); }},
+      {"a link to another file", [] { ASSERT_EQ(::symlink("bystander", ".highscores.dat.tmp"), 0); }},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    WriteBytes("highscores.dat", {9, 9, 9, 9});
+    WriteBytes("bystander", {5, 5});
+    c.leave();
+    const uint8_t bytes[] = {1, 2, 3};
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically("highscores.dat", bytes, sizeof bytes, &error)) << c.name << ": " << error;
+    EXPECT_EQ(ReadBytes("highscores.dat"), (std::vector<uint8_t>{1, 2, 3})) << c.name;
+    EXPECT_EQ(ReadBytes("bystander"), (std::vector<uint8_t>{5, 5})) << c.name;
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"highscores.dat", "bystander"})) << c.name;
+  }
 }
 
 }  // namespace
