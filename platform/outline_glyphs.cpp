@@ -255,3 +255,12 @@ bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics me
   FT_Done_FreeType(library);
   return built;
 }
+
+bool IsUsableOutlineFont(const char* fontFile) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library)) return false;
+  FT_Face face = OpenUsableFace(library, fontFile);
+  if (face) FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return face != nullptr;
+}

@@ -40,7 +40,7 @@ void WriteGoodFolder() {
   for (const char* name : {"strike", "ballreturn", "step", "hittrigger", "rolling", "gutter",
                            "pinsweeperback", "pinsweeperout"})
     WriteFile(std::string("data/sounds/") + name + ".wav", wav);
-  WriteFile("data/Quorvex3.ttf", {0, 1, 0, 0, 0, 0});
+  std::filesystem::copy_file(QUORVEX_GAME_FONT, "data/Quorvex3.ttf");
 }
 
 struct CheckRun {
@@ -70,6 +70,17 @@ struct Case {
 void CutFile(const char* path, size_t size) {
   std::filesystem::resize_file(path, size);
 }
+
+// The real font's first bytes, so the file still looks like TrueType.
+void GarbleFontAfterItsTag() {
+  std::vector<uint8_t> bytes(60000);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + 7);
+  bytes[0] = 0, bytes[1] = 1, bytes[2] = 0, bytes[3] = 0;
+  WriteFile("data/Quorvex3.ttf", bytes);
+}
+
+const char* const kFontRefused =
+    "  REFUSED  data/Quorvex3.ttf: not a usable TrueType face; the text is drawn in a system face";
 
 TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
   const std::vector<uint8_t> header64 = WriteBmp(SixColourPicture(), [] {
@@ -119,6 +130,13 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
        0, "  unsafe   ../secret.bmp: named by data/Pin.ms3d; leaves data/, drawn untextured"},
       {"missing sound", [] { std::filesystem::remove("data/sounds/gutter.wav"); }, 0,
        "  missing  data/sounds/gutter.wav: stays silent"},
+      {"font cut to 200 bytes", [] { CutFile("data/Quorvex3.ttf", 200); }, 0, kFontRefused},
+      {"font cut in half",
+       [] { CutFile("data/Quorvex3.ttf", std::filesystem::file_size("data/Quorvex3.ttf") / 2); }, 0,
+       kFontRefused},
+      {"font tag then garbage", GarbleFontAfterItsTag, 0, kFontRefused},
+      {"missing font", [] { std::filesystem::remove("data/Quorvex3.ttf"); }, 0,
+       "  missing  data/Quorvex3.ttf: the text is drawn in a system face"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

@@ -12,6 +12,7 @@
 
 #include "game/assets/bmp_reader.h"
 #include "game/assets/ms3d_loader.h"
+#include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "game/shell/asset_catalogue.h"
 #include "game/shell/game_state.h"
@@ -178,14 +179,21 @@ void CheckSounds(Report& report) {
   }
 }
 
+// The game's own face test: a font it refuses is replaced by a system face,
+// whose other widths put the menu texts off their hit boxes.
 void CheckFont(Report& report) {
   std::printf("Font:\n");
-  const char* path = "data/Quorvex3.ttf";
-  const char* problem = CheckMagic(path, {"\x00\x01\x00\x00", "true", "OTTO"}, 4);
-  if (problem && std::strcmp(problem, "unrecognised contents") == 0) problem = "not a TrueType font";
-  if (problem) ++report.problems;
-  const bool missing = problem && std::strcmp(problem, "missing") == 0;
-  Line(problem ? (missing ? "missing" : "REFUSED") : "ok", path, problem && !missing ? problem : "");
+  const char* path = outlineFontFile;
+  std::error_code error;
+  if (IsUsableOutlineFont(path)) {
+    Line("ok", path, "");
+    return;
+  }
+  ++report.problems;
+  if (!std::filesystem::exists(path, error))
+    Line("missing", path, "the text is drawn in a system face");
+  else
+    Line("REFUSED", path, "not a usable TrueType face; the text is drawn in a system face");
 }
 
 }  // namespace
