@@ -128,6 +128,14 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
          WriteFile("data/Pin.ms3d", f.Bytes());
        },
        0, "  unsafe   ../secret.bmp: named by data/Pin.ms3d; leaves data/, drawn untextured"},
+      {"texture named the MilkShape way",
+       [] {
+         Ms3dFixture f = Square();
+         f.materials[0].texture = ".\\sub\\pin.bmp";
+         WriteFile("data/Pin.ms3d", f.Bytes());
+         WriteFile("data/sub/pin.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
+       },
+       0, "  ok       data/sub/pin.bmp: 5 x 3"},
       {"missing sound", [] { std::filesystem::remove("data/sounds/gutter.wav"); }, 0,
        "  missing  data/sounds/gutter.wav: stays silent"},
       {"font cut to 200 bytes", [] { CutFile("data/Quorvex3.ttf", 200); }, 0, kFontRefused},

@@ -127,12 +127,13 @@ bool CheckPicture(Report& report, const std::string& path, const std::string& ef
 void CheckModelTextures(Report& report, const std::vector<TextureUse>& textures) {
   std::printf("Model textures:\n");
   for (const TextureUse& use : textures) {
-    if (!IsSafeTextureName(use.name.c_str())) {
+    const std::string path = ModelTexturePath(use.name.c_str());
+    if (path.empty()) {
       ++report.problems;
       Line("unsafe", use.name, "named by " + use.user + "; leaves data/, drawn untextured");
       continue;
     }
-    CheckPicture(report, "data/" + use.name, "drawn untextured");
+    CheckPicture(report, path, "drawn untextured");
   }
 }
 
