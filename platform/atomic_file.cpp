@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -33,17 +35,28 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   return true;
 }
 
+// Opens `path` for reading without waiting on it: a FIFO would block open()
+// until a writer came, and a terminal must not become ours. -1 when it cannot
+// be opened or is not a regular file.
+int OpenRegularFile(const char* path, int access) {
+  const int fd = ::open(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* size) {
   *size = 0;
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   while (*size < capacity) {
     const ssize_t got = ::read(fd, buffer + *size, capacity - *size);
     if (got < 0 && errno == EINTR) continue;
@@ -52,6 +65,15 @@ bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* 
   }
   ::close(fd);
   return true;
+}
+
+bool ExistsUnwritable(const char* path) {
+  const FileKind kind = KindOfFile(path);
+  if (kind != FileKind::Regular) return kind == FileKind::Other;
+  const int fd = OpenRegularFile(path, O_WRONLY);
+  if (fd < 0) return true;
+  ::close(fd);
+  return false;
 }
 
 bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,

@@ -7,8 +7,14 @@
 
 // Reads at most `capacity` bytes from the start of a regular file into
 // `buffer`, storing the count in *size. False when the path cannot be opened
-// or is not a regular file (a directory of that name, say).
+// or is not a regular file (a directory, FIFO or device of that name, say);
+// never waits for a FIFO's writer.
 bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* size);
+
+// True when `path` exists but a save should leave it alone: a regular file
+// this user may not write, or anything that is not a regular file. Never
+// waits for a FIFO.
+bool ExistsUnwritable(const char* path);
 
 // Replaces `path` with `bytes` atomically: written to the temporary file
 // ".NAME.tmp" beside it (one fixed name per target, cleared before use),

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 using Point = std::array<GLdouble, 3>;
@@ -163,7 +165,7 @@ bool LoadOutline(FT_Face face, FT_UInt glyphIndex) {
 
 // A face we can build from: scalable, with a Unicode map and a loadable "A".
 FT_Face OpenUsableFace(FT_Library library, const char* path) {
-  if (!path || !*path) return nullptr;
+  if (!path || !*path || KindOfFile(path) != FileKind::Regular) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path, 0, &face)) return nullptr;
   const bool usable = FT_IS_SCALABLE(face) && face->units_per_EM > 0 &&

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 struct Cue {
@@ -71,6 +73,7 @@ std::vector<uint8_t> DecodeWav(const char* fileName) {
   SDL_AudioSpec fileFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
+  if (KindOfFile(fileName) != FileKind::Regular) return {};
   if (!SDL_LoadWAV(fileName, &fileFormat, &data, &length)) return {};
   const size_t inFrame = FrameBytes(fileFormat.format, fileFormat.channels);
   const size_t outFrame = FrameBytes(deviceSpec.format, deviceSpec.channels);

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
@@ -289,6 +291,10 @@ BitmapError ReadBitmapFile(const char* path, RgbImage* image, std::string* why) 
   *image = RgbImage{};
   if (why) why->clear();
   if (!path) return Finish(Refuse(BitmapError::Missing, "no file name"), why);
+  const FileKind kind = KindOfFile(path);
+  if (kind == FileKind::Missing) return Finish(Refuse(BitmapError::Missing, "missing"), why);
+  if (kind == FileKind::Other)
+    return Finish(Refuse(BitmapError::OpenFailed, "not a readable file"), why);
   std::FILE* stream = std::fopen(path, "rb");
   if (!stream) return Finish(Refuse(BitmapError::Missing, "missing"), why);
 

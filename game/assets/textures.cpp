@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/assets/bmp_reader.h"
+#include "platform/file_kind.h"
 #include "platform/message_box.h"
 
 uint32_t textTextures[4] = {};
@@ -34,9 +35,15 @@ class TightUnpack {
 
 std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName) {
   if (!fileName) return nullptr;
-  std::FILE* probe = std::fopen(fileName, "r");
-  if (!probe) return nullptr;
-  std::fclose(probe);
+  // Only a regular file is opened to see whether it can be: what is not one
+  // goes to the reader, which refuses it with its message as it does a folder.
+  const FileKind kind = KindOfFile(fileName);
+  if (kind == FileKind::Missing) return nullptr;
+  if (kind == FileKind::Regular) {
+    std::FILE* probe = std::fopen(fileName, "r");
+    if (!probe) return nullptr;
+    std::fclose(probe);
+  }
 
   auto image = std::make_unique<RgbImage>();
   const BitmapError error = ReadBitmapFile(fileName, image.get(), nullptr);

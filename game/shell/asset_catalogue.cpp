@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/shell/game_state.h"
+#include "platform/file_kind.h"
 
 AssetCatalogue assets;
 
@@ -63,10 +64,14 @@ bool ProbeBalls(const CatalogueVisitor& visitor) {
   for (int i = 0; i < kMaxBalls; ++i) {
     char path[32], texture[32];
     std::snprintf(path, sizeof path, "data/ball%04d.bmp", i);
-    std::FILE* file = std::fopen(path, "rb");
-    if (visitor.probed) visitor.probed(path, file != nullptr);
-    if (!file) break;
-    std::fclose(file);
+    // Not opened unless regular (a FIFO would wait for a writer); anything
+    // else that is there counts, as a folder would, and its texture is refused.
+    const FileKind kind = KindOfFile(path);
+    std::FILE* file = kind == FileKind::Regular ? std::fopen(path, "rb") : nullptr;
+    const bool present = file != nullptr || kind == FileKind::Other;
+    if (file) std::fclose(file);
+    if (visitor.probed) visitor.probed(path, present);
+    if (!present) break;
     ++game.ballCount;
     std::snprintf(texture, sizeof texture, "ball%04d.bmp", i);
     if (!Visit(visitor, assets.ballModels[i], "ballModels", i, "data/Ball.ms3d", texture))

@@ -1,10 +1,12 @@
 #include "game/assets/bmp_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "tests/assets/asset_fixtures.h"
+#include "tests/fifo_guard.h"
 
 namespace {
 
@@ -239,6 +241,13 @@ TEST(BmpReader, LoadBitmapImageShowsTheExactMessages) {
   std::filesystem::create_directory("folder.bmp");
   EXPECT_EQ(LoadBitmapImage("folder.bmp"), nullptr);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open DIB file folder.bmp.\n"});
+
+  messages.boxes.clear();
+  ASSERT_EQ(mkfifo("fifo.bmp", 0644), 0);  // opening it would wait for a writer
+  std::unique_ptr<RgbImage> read;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo.bmp", [&] { read = LoadBitmapImage("fifo.bmp"); }));
+  EXPECT_EQ(read, nullptr);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open DIB file fifo.bmp.\n"});
 
   WriteFile("good.bmp", WriteBmp(SixColourPicture(), Format(40, true, 4)));
   messages.boxes.clear();

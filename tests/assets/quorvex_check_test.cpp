@@ -1,5 +1,6 @@
 // Runs the real quorvex-check on generated game folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -50,7 +51,8 @@ struct CheckRun {
 
 CheckRun RunCheck() {
   CheckRun run;
-  std::FILE* pipe = popen(QUORVEX_CHECK_PROGRAM " 2>&1", "r");
+  // The timeout only keeps a check that waits on a FIFO from hanging the run.
+  std::FILE* pipe = popen("timeout 60 " QUORVEX_CHECK_PROGRAM " 2>&1", "r");
   if (!pipe) return run;
   char buffer[4096];
   size_t read;
@@ -143,6 +145,18 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
        [] { CutFile("data/Quorvex3.ttf", std::filesystem::file_size("data/Quorvex3.ttf") / 2); }, 0,
        kFontRefused},
       {"font tag then garbage", GarbleFontAfterItsTag, 0, kFontRefused},
+      {"font is a FIFO",
+       [] {
+         std::filesystem::remove("data/Quorvex3.ttf");
+         mkfifo("data/Quorvex3.ttf", 0644);
+       },
+       0, kFontRefused},
+      {"sound is a FIFO",
+       [] {
+         std::filesystem::remove("data/sounds/step.wav");
+         mkfifo("data/sounds/step.wav", 0644);
+       },
+       0, "  REFUSED  data/sounds/step.wav: not a regular file, stays silent"},
       {"missing font", [] { std::filesystem::remove("data/Quorvex3.ttf"); }, 0,
        "  missing  data/Quorvex3.ttf: the text is drawn in a system face"},
   };

@@ -15,9 +15,9 @@ common=(-std=c++20 -O1 -g -I. -Wall -Wextra)
 sanitize=(-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 echo "building fuzz targets with $cxx"
-"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_ms3d.cpp game/assets/ms3d_loader.cpp \
+"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_ms3d.cpp game/assets/ms3d_loader.cpp platform/file_kind.cpp \
   game/assets/model.cpp -o "$out/fuzz_ms3d"
-"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_bmp.cpp game/assets/bmp_reader.cpp \
+"$cxx" "${common[@]}" "${sanitize[@]}" tests/fuzz/fuzz_bmp.cpp game/assets/bmp_reader.cpp platform/file_kind.cpp \
   -o "$out/fuzz_bmp"
 "$cxx" "${common[@]}" tests/fuzz/make_seeds.cpp tests/assets/asset_fixtures.cpp \
   platform/message_box.cpp -o "$out/make_seeds"

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "temp_folder.h"
+#include "tests/fifo_guard.h"
 
 namespace {
 
@@ -43,6 +44,33 @@ TEST(ReadFilePrefix, RefusesMissingFilesAndDirectories) {
   EXPECT_EQ(size, 0u);
   EXPECT_FALSE(ReadFilePrefix("dir", buffer, sizeof buffer, &size));
   EXPECT_EQ(size, 0u);
+}
+
+// A FIFO would keep open() waiting for a writer: start-up would hang.
+TEST(ReadFilePrefix, RefusesAFifoWithoutWaitingForAWriter) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+  uint8_t buffer[4];
+  size_t size = 99;
+  bool read = true;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo", [&] { read = ReadFilePrefix("fifo", buffer, sizeof buffer, &size); }));
+  EXPECT_FALSE(read);
+  EXPECT_EQ(size, 0u);
+}
+
+TEST(ExistsUnwritable, IsTrueForWhatASaveMustLeaveAlone) {
+  TempFolder folder;
+  WriteBytes("plain", {1});
+  std::filesystem::create_directory("dir");
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+  ASSERT_EQ(::symlink("nowhere", "dangling"), 0);
+  EXPECT_FALSE(ExistsUnwritable("missing"));
+  EXPECT_FALSE(ExistsUnwritable("plain"));
+  EXPECT_FALSE(ExistsUnwritable("dangling"));  // replacing the link harms nothing
+  EXPECT_TRUE(ExistsUnwritable("dir"));
+  bool unwritable = false;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo", [&] { unwritable = ExistsUnwritable("fifo"); }));
+  EXPECT_TRUE(unwritable);
 }
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {

@@ -1,6 +1,7 @@
 #include "platform/sdl_cue_player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/fifo_guard.h"
 
 namespace {
 
@@ -102,6 +104,18 @@ TEST_F(CuePlayer, PlayingAfterCloseDoesNothing) {
 
 // Headers that make a little data last long (1 Hz) or a lot of data last
 // little (192 kHz, eight channels).
+TEST(CuePlayerFiles, FifoCueIsSilentAndNotWaitedOn) {
+  TempFolder folder;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(::mkfifo("fifo.wav", 0644), 0);
+  const char* names[] = {"fifo.wav"};
+  bool opened = false;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo.wav", [&] { opened = OpenCuePlayer(names, 1); }));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(CueSampleBytes("fifo.wav"), 0u);
+  CloseCuePlayer();
+}
+
 TEST(CuePlayerLengths, CutsLongCuesAndHoldsOnlyWhatIsDecoded) {
   TempFolder folder;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);

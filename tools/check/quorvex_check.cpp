@@ -16,6 +16,7 @@
 #include "game/assets/textures.h"
 #include "game/shell/asset_catalogue.h"
 #include "game/shell/game_state.h"
+#include "platform/file_kind.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ void CheckTextTextures(Report& report) {
 
 // A file whose first bytes match one of `magics`.
 const char* CheckMagic(const char* path, std::initializer_list<const char*> magics, size_t length) {
+  const FileKind kind = KindOfFile(path);  // a FIFO is not opened: it would wait for a writer
+  if (kind == FileKind::Missing) return "missing";
+  if (kind == FileKind::Other) return "not a regular file";
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return "missing";
   char head[12] = {};
