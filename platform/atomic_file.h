@@ -7,13 +7,21 @@
 
 // Reads at most `capacity` bytes from the start of a regular file into
 // `buffer`, storing the count in *size. False when the path cannot be opened
-// or is not a regular file (a directory of that name, say).
+// or is not a regular file (a directory, FIFO or device of that name, say);
+// never waits for a FIFO's writer.
 bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* size);
 
-// Replaces `path` with `bytes` atomically: written to a temporary file in the
-// same folder, flushed, then renamed over the old one, so an interrupted save
-// leaves either the old file or the new one, never a mix. On failure the old
-// file is untouched, the temporary is removed, and *error (when given) says
-// why in a sentence fit for the user.
+// True when `path` exists but a save should leave it alone: a regular file
+// this user may not write, or anything that is not a regular file. Never
+// waits for a FIFO.
+bool ExistsUnwritable(const char* path);
+
+// Replaces `path` with `bytes` atomically: written to the temporary file
+// ".NAME.tmp" beside it (one fixed name per target, cleared before use),
+// flushed, then renamed over the old one and the folder flushed, so an
+// interrupted save leaves either the old file or the new one, never a mix,
+// and at most that one temporary. On failure the old file is untouched, the
+// temporary is removed, and *error (when given) says why in a sentence fit
+// for the user.
 bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,
                          std::string* error);

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/shell/state/game_state.h"
+#include "platform/file_kind.h"
 
 AssetCatalogue assets;
 
@@ -106,10 +107,14 @@ bool ProbeBalls(const CatalogueVisitor& visitor, const CatalogueRow& row) {
   game.ballCount = 0;
   for (int i = 0; i < std::min(row.count, kMaxBalls); ++i) {
     const std::string path = "data/" + CatalogueTexture(row, i);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (visitor.probed) visitor.probed(path.c_str(), file != nullptr);
-    if (!file) break;
-    std::fclose(file);
+    // Not opened unless regular (a FIFO would wait for a writer); anything
+    // else that is there counts, as a folder would, and its texture is refused.
+    const FileKind kind = KindOfFile(path.c_str());
+    std::FILE* file = kind == FileKind::Regular ? std::fopen(path.c_str(), "rb") : nullptr;
+    const bool present = file != nullptr || kind == FileKind::Other;
+    if (file) std::fclose(file);
+    if (visitor.probed) visitor.probed(path.c_str(), present);
+    if (!present) break;
     ++game.ballCount;
     if (!Visit(visitor, row, i)) return false;
   }

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
@@ -207,23 +209,29 @@ Outcome DecodeRows(const Bytes& file, const Layout& layout, uint8_t* pixels) {
 }
 
 // Run-length pictures decode to palette indices first; pixels a run skips
-// keep index 0.
+// keep index 0. A run may reach into the row's padding to 4 bytes (ImageMagick
+// fills it with runs of its own), where it is clipped; past the padded row,
+// or above the top row, it is refused.
 Outcome DecodeRunLength(const Bytes& file, const Layout& layout, uint8_t* pixels) {
   const bool rle8 = layout.compression == kRle8;
   const uint64_t width = static_cast<uint64_t>(layout.width);
   const uint64_t height = static_cast<uint64_t>(layout.height);
+  const uint64_t paddedWidth = (width * layout.bitCount + 31) / 32 * 32 / layout.bitCount;
   std::unique_ptr<uint8_t[]> indices(new (std::nothrow) uint8_t[width * height]());
   if (!indices) return Refuse(BitmapError::OutOfMemory, "out of memory");
 
   uint64_t at = layout.pixelsAt, x = 0, y = 0;
+  auto place = [&](uint64_t i, uint8_t index) {
+    if (x + i < width) indices[y * width + x + i] = index;
+  };
   for (;;) {
     if (!file.Has(at, 2)) return Conversion("run-length data cut short");
     const uint8_t count = file.data[at], value = file.data[at + 1];
     at += 2;
     if (count > 0) {
-      if (y >= height || x + count > width) return Conversion("run past the picture");
+      if (y >= height || x + count > paddedWidth) return Conversion("run past the picture");
       for (uint64_t i = 0; i < count; ++i)
-        indices[y * width + x + i] = rle8 ? value : (i & 1) ? value & 0xF : value >> 4;
+        place(i, rle8 ? value : (i & 1) ? value & 0xF : value >> 4);
       x += count;
     } else if (value == 0) {
       x = 0, ++y;
@@ -233,14 +241,14 @@ Outcome DecodeRunLength(const Bytes& file, const Layout& layout, uint8_t* pixels
       if (!file.Has(at, 2)) return Conversion("run-length data cut short");
       x += file.data[at], y += file.data[at + 1];
       at += 2;
-      if (x > width || y > height) return Conversion("run past the picture");
+      if (x > paddedWidth || y > height) return Conversion("run past the picture");
     } else {
       const uint64_t bytes = rle8 ? value : (value + 1u) / 2;
       if (!file.Has(at, (bytes + 1) & ~uint64_t{1})) return Conversion("run-length data cut short");
-      if (y >= height || x + value > width) return Conversion("run past the picture");
+      if (y >= height || x + value > paddedWidth) return Conversion("run past the picture");
       const uint8_t* run = file.data + at;
       for (uint64_t i = 0; i < value; ++i)
-        indices[y * width + x + i] = rle8 ? run[i] : (i & 1) ? run[i / 2] & 0xF : run[i / 2] >> 4;
+        place(i, rle8 ? run[i] : (i & 1) ? run[i / 2] & 0xF : run[i / 2] >> 4);
       x += value;
       at += (bytes + 1) & ~uint64_t{1};
     }
@@ -283,6 +291,10 @@ BitmapError ReadBitmapFile(const char* path, RgbImage* image, std::string* why) 
   *image = RgbImage{};
   if (why) why->clear();
   if (!path) return Finish(Refuse(BitmapError::Missing, "no file name"), why);
+  const FileKind kind = KindOfFile(path);
+  if (kind == FileKind::Missing) return Finish(Refuse(BitmapError::Missing, "missing"), why);
+  if (kind == FileKind::Other)
+    return Finish(Refuse(BitmapError::OpenFailed, "not a readable file"), why);
   std::FILE* stream = std::fopen(path, "rb");
   if (!stream) return Finish(Refuse(BitmapError::Missing, "missing"), why);
 

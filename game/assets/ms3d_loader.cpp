@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <new>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 constexpr char kIdentifier[10] = {'M', 'S', '3', 'D', '0', '0', '0', '0', '0', '0'};
@@ -216,6 +218,9 @@ bool ReadMs3dFile(const char* fileName, const char* textureOverride, Model* mode
                   std::string* why) {
   ClearModel(model);
   if (!fileName) return Refuse(why, "no file name");
+  const FileKind kind = KindOfFile(fileName);
+  if (kind == FileKind::Missing) return Refuse(why, "missing");
+  if (kind == FileKind::Other) return Refuse(why, "not a readable file");
   std::FILE* stream = std::fopen(fileName, "rb");
   if (!stream) return Refuse(why, "missing");
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/assets/bmp_reader.h"
+#include "platform/file_kind.h"
 #include "platform/message_box.h"
 
 uint32_t textTextures[4] = {};
@@ -34,9 +35,15 @@ class TightUnpack {
 
 std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName) {
   if (!fileName) return nullptr;
-  std::FILE* probe = std::fopen(fileName, "r");
-  if (!probe) return nullptr;
-  std::fclose(probe);
+  // Only a regular file is opened to see whether it can be: what is not one
+  // goes to the reader, which refuses it with its message as it does a folder.
+  const FileKind kind = KindOfFile(fileName);
+  if (kind == FileKind::Missing) return nullptr;
+  if (kind == FileKind::Regular) {
+    std::FILE* probe = std::fopen(fileName, "r");
+    if (!probe) return nullptr;
+    std::fclose(probe);
+  }
 
   auto image = std::make_unique<RgbImage>();
   const BitmapError error = ReadBitmapFile(fileName, image.get(), nullptr);
@@ -46,24 +53,29 @@ std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName) {
   return nullptr;
 }
 
-bool IsSafeTextureName(const char* name) {
-  if (!name) return false;
-  const std::string text = name;
-  if (!text.empty() && (text[0] == '/' || text[0] == '\\')) return false;
-  if (text.size() >= 2 && text[1] == ':') return false;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find_first_of("/\\", start);
-    if (end == std::string::npos) end = text.size();
-    if (text.compare(start, end - start, "..") == 0) return false;
+std::string ModelTexturePath(const char* name) {
+  if (!name) return {};
+  std::string relative = name;
+  for (char& c : relative)
+    if (c == '\\') c = '/';
+  auto absolute = [](const std::string& text) {
+    return (!text.empty() && text[0] == '/') || (text.size() >= 2 && text[1] == ':');
+  };
+  if (absolute(relative)) return {};
+  while (relative.compare(0, 2, "./") == 0) relative.erase(0, 2);
+  if (relative.empty() || absolute(relative)) return {};
+  for (size_t start = 0; start <= relative.size();) {
+    size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    if (relative.compare(start, end - start, "..") == 0) return {};
     start = end + 1;
   }
-  return true;
+  return "data/" + relative;
 }
 
 uint32_t LoadModelTexture(const char* name) {
-  if (!name || !IsSafeTextureName(name)) return 0;
-  const std::string path = std::string("data/") + name;
+  const std::string path = ModelTexturePath(name);
+  if (path.empty()) return 0;
   std::unique_ptr<RgbImage> image = LoadBitmapImage(path.c_str());
   if (!image || !image->pixels) return 0;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Width x height pixels, 3 bytes each (R, G, B), rows tightly packed, bottom
 // row first.
@@ -18,12 +19,15 @@ std::unique_ptr<RgbImage> LoadBitmapImage(const char* fileName);
 
 // name is relative to data/; 0 when nothing was loaded. Uploads one level with
 // linear filtering, rows byte-aligned so any width draws right. A name that
-// would leave data/ (see IsSafeTextureName) counts as a missing file.
+// ModelTexturePath refuses counts as a missing file.
 uint32_t LoadModelTexture(const char* name);
 
-// Texture names come from model files: false for a name that is absolute
-// ("/x", "\\x", "C:x") or has a ".." component, either slash counting.
-bool IsSafeTextureName(const char* name);
+// The file LoadModelTexture reads for a texture name from a model file:
+// "data/" and the name, with '\' taken as a folder separator (MilkShape
+// writes ".\pin.bmp") and a leading "./" or ".\" meaning data/ itself. Empty
+// for a name that names no file or would leave data/: absolute ("/x",
+// "\\server\x", "C:\x", "c:x") or with a ".." component.
+std::string ModelTexturePath(const char* name);
 
 // The four text textures: 0 shadow, 1 font0, 2 font1, 3 font2.
 extern uint32_t textTextures[4];

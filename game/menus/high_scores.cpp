@@ -1,6 +1,5 @@
 #include "game/menus/high_scores.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "game/shell/state/game_state.h"
@@ -19,18 +18,6 @@ void SetDefaultHighScores() {
     game.highScores[row] = static_cast<int16_t>(200 - 20 * row);
     memcpy(game.highScoreInitials[row], "ZED", 3);
   }
-}
-
-// True when the file exists but cannot be opened for writing; opening it for
-// update changes nothing in it.
-bool ExistsReadOnly(const char* path) {
-  FILE* existing = fopen(path, "rb");
-  if (!existing) return false;
-  fclose(existing);
-  FILE* writable = fopen(path, "r+b");
-  if (!writable) return true;
-  fclose(writable);
-  return false;
 }
 
 bool AcceptedInitialKey(uint8_t code) {
@@ -67,7 +54,7 @@ void SaveHighScores() {
     record[1] = static_cast<uint8_t>(score >> 8);
     memcpy(record + 2, game.highScoreInitials[row], 3);
   }
-  if (ExistsReadOnly(highScoreFileName)) return;
+  if (ExistsUnwritable(highScoreFileName)) return;
   WriteFileAtomically(highScoreFileName, bytes, sizeof bytes, nullptr);
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_kind.h"
+
 namespace {
 
 using Point = std::array<GLdouble, 3>;
@@ -163,7 +165,7 @@ bool LoadOutline(FT_Face face, FT_UInt glyphIndex) {
 
 // A face we can build from: scalable, with a Unicode map and a loadable "A".
 FT_Face OpenUsableFace(FT_Library library, const char* path) {
-  if (!path || !*path) return nullptr;
+  if (!path || !*path || KindOfFile(path) != FileKind::Regular) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path, 0, &face)) return nullptr;
   const bool usable = FT_IS_SCALABLE(face) && face->units_per_EM > 0 &&
@@ -254,4 +256,13 @@ bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics me
   if (face) FT_Done_Face(face);
   FT_Done_FreeType(library);
   return built;
+}
+
+bool IsUsableOutlineFont(const char* fontFile) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library)) return false;
+  FT_Face face = OpenUsableFace(library, fontFile);
+  if (face) FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return face != nullptr;
 }

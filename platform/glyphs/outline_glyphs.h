@@ -26,3 +26,8 @@ struct GlyphMetrics {
 // compiled empty, every metric is zero and the result is false: text then
 // draws nothing. Needs a current GL context; the 256 list names must exist.
 bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256]);
+
+// True when fontFile holds a face BuildOutlineGlyphs builds from, rather than
+// falling back to the system's: scalable, with a Unicode map and an outline
+// for "A". Needs no GL context.
+bool IsUsableOutlineFont(const char* fontFile);

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/file_kind.h"
 
 namespace {
 
@@ -33,26 +37,57 @@ void FillAudio(void*, Uint8* stream, int length) {
   if (playPosition >= samples.size()) playing = nullptr;
 }
 
+// The game's cues are short effects. A file that decodes longer (a header
+// declaring 1 Hz makes a few kilobytes last an hour) is cut before it is
+// converted, so start-up stays quick and the memory held stays in proportion
+// to what can be heard.
+constexpr int kMaxCueSeconds = 10;
+
+size_t FrameBytes(SDL_AudioFormat format, Uint8 channels) {
+  return static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+}
+
+// Converts `length` bytes of the file's frames into the device format,
+// keeping at most `limit` bytes.
+std::vector<uint8_t> Convert(const SDL_AudioSpec& from, const Uint8* data, size_t length,
+                             size_t limit) {
+  SDL_AudioCVT cvt{};
+  const int built = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq,
+                                      deviceSpec.format, deviceSpec.channels, deviceSpec.freq);
+  if (built == 0) return std::vector<uint8_t>(data, data + std::min(length, limit));
+  if (built < 0 || cvt.len_mult <= 0) return {};
+  // The converter works in place in len_mult times the input; the work buffer
+  // goes when this returns and the cue keeps an exact copy of what it made.
+  const Uint64 workBytes = static_cast<Uint64>(length) * static_cast<Uint64>(cvt.len_mult);
+  if (workBytes > static_cast<Uint64>(SDL_MAX_SINT32)) return {};
+  std::vector<uint8_t> work(static_cast<size_t>(workBytes));
+  std::memcpy(work.data(), data, length);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0) return {};
+  const size_t made = std::min(static_cast<size_t>(cvt.len_cvt), limit);
+  return std::vector<uint8_t>(work.data(), work.data() + made);
+}
+
 std::vector<uint8_t> DecodeWav(const char* fileName) {
   SDL_AudioSpec fileFormat{};
   Uint8* data = nullptr;
   Uint32 length = 0;
+  if (KindOfFile(fileName) != FileKind::Regular) return {};
   if (!SDL_LoadWAV(fileName, &fileFormat, &data, &length)) return {};
+  const size_t inFrame = FrameBytes(fileFormat.format, fileFormat.channels);
+  const size_t outFrame = FrameBytes(deviceSpec.format, deviceSpec.channels);
   std::vector<uint8_t> samples;
-  SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq,
-                                      deviceSpec.format, deviceSpec.channels, deviceSpec.freq);
-  if (built == 0) {
-    samples.assign(data, data + length);
-  } else if (built > 0 && cvt.len_mult > 0) {
-    std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(work.data(), data, length);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) == 0) {
-      work.resize(static_cast<size_t>(cvt.len_cvt));
-      samples = std::move(work);
+  if (inFrame > 0 && outFrame > 0 && fileFormat.freq > 0) {
+    size_t used = length / inFrame * inFrame;  // whole frames only
+    const Uint64 longest = Uint64{kMaxCueSeconds} * static_cast<Uint64>(fileFormat.freq) * inFrame;
+    if (used > longest) {
+      std::fprintf(stderr, "%s: longer than %d s, only its first %d s are played\n", fileName,
+                   kMaxCueSeconds, kMaxCueSeconds);
+      used = static_cast<size_t>(longest);
     }
+    const size_t limit = size_t{kMaxCueSeconds} * static_cast<size_t>(deviceSpec.freq) * outFrame;
+    samples = Convert(fileFormat, data, used, limit);
   }
   SDL_FreeWAV(data);
   return samples;
@@ -104,6 +139,12 @@ void CloseCuePlayer() {
 size_t CueSampleBytes(const char* fileName) {
   for (const Cue& cue : cues)
     if (fileName && cue.fileName == fileName) return cue.samples.size();
+  return 0;
+}
+
+size_t CueHeldBytes(const char* fileName) {
+  for (const Cue& cue : cues)
+    if (fileName && cue.fileName == fileName) return cue.samples.capacity();
   return 0;
 }
 

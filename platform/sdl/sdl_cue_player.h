@@ -7,7 +7,9 @@
 
 // Opens the audio device and decodes the named WAV files (any PCM WAV SDL can
 // convert). A file that is missing or cannot be read or converted stays
-// silent. False when no audio device could be opened: every cue is silent.
+// silent; one that lasts longer than 10 s is cut to its first 10 s, with a
+// line on stderr. False when no audio device could be opened: every cue is
+// silent.
 bool OpenCuePlayer(const char* const* fileNames, int count);
 
 // Starts the cue decoded from `fileName` (a name given to OpenCuePlayer) and
@@ -17,6 +19,8 @@ void PlayDecodedCue(const char* fileName);
 void CloseCuePlayer();
 
 // For tests and diagnostics: the decoded size of a cue (0 = silent or
-// unknown), and the name of the cue still playing (nullptr when none is).
+// unknown), the memory it holds, and the name of the cue still playing
+// (nullptr when none is).
 size_t CueSampleBytes(const char* fileName);
+size_t CueHeldBytes(const char* fileName);
 const char* PlayingCueName();

@@ -12,10 +12,12 @@
 
 #include "game/assets/bmp_reader.h"
 #include "game/assets/ms3d_loader.h"
+#include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
 #include "game/sim/sound_cue.h"
+#include "platform/file_kind.h"
 
 namespace {
 
@@ -127,12 +129,13 @@ bool CheckPicture(Report& report, const std::string& path, const std::string& ef
 void CheckModelTextures(Report& report, const std::vector<TextureUse>& textures) {
   std::printf("Model textures:\n");
   for (const TextureUse& use : textures) {
-    if (!IsSafeTextureName(use.name.c_str())) {
+    const std::string path = ModelTexturePath(use.name.c_str());
+    if (path.empty()) {
       ++report.problems;
       Line("unsafe", use.name, "named by " + use.user + "; leaves data/, drawn untextured");
       continue;
     }
-    CheckPicture(report, "data/" + use.name, "drawn untextured");
+    CheckPicture(report, path, "drawn untextured");
   }
 }
 
@@ -146,6 +149,9 @@ void CheckTextTextures(Report& report) {
 
 // A file whose first bytes match one of `magics`.
 const char* CheckMagic(const char* path, std::initializer_list<const char*> magics, size_t length) {
+  const FileKind kind = KindOfFile(path);  // a FIFO is not opened: it would wait for a writer
+  if (kind == FileKind::Missing) return "missing";
+  if (kind == FileKind::Other) return "not a regular file";
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return "missing";
   char head[12] = {};
@@ -177,14 +183,21 @@ void CheckSounds(Report& report) {
   }
 }
 
+// The game's own face test: a font it refuses is replaced by a system face,
+// whose other widths put the menu texts off their hit boxes.
 void CheckFont(Report& report) {
   std::printf("Font:\n");
-  const char* path = "data/Quorvex3.ttf";
-  const char* problem = CheckMagic(path, {"\x00\x01\x00\x00", "true", "OTTO"}, 4);
-  if (problem && std::strcmp(problem, "unrecognised contents") == 0) problem = "not a TrueType font";
-  if (problem) ++report.problems;
-  const bool missing = problem && std::strcmp(problem, "missing") == 0;
-  Line(problem ? (missing ? "missing" : "REFUSED") : "ok", path, problem && !missing ? problem : "");
+  const char* path = outlineFontFile;
+  std::error_code error;
+  if (IsUsableOutlineFont(path)) {
+    Line("ok", path, "");
+    return;
+  }
+  ++report.problems;
+  if (!std::filesystem::exists(path, error))
+    Line("missing", path, "the text is drawn in a system face");
+  else
+    Line("REFUSED", path, "not a usable TrueType face; the text is drawn in a system face");
 }
 
 }  // namespace

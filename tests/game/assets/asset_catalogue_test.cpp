@@ -1,12 +1,14 @@
 #include "game/assets/asset_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "game/shell/state/game_state.h"
 #include "tests/support/asset_fixtures.h"
+#include "tests/support/fifo_guard.h"
 
 namespace {
 
@@ -132,6 +134,17 @@ TEST_F(CatalogueTest, BallProbeStopsAtTheFirstGap) {
   ASSERT_TRUE(Walk());
   EXPECT_EQ(probes.size(), 6u);
   EXPECT_EQ(probes.back(), BallTexture(5));  // ball0006 is never looked at
+}
+
+TEST_F(CatalogueTest, BallProbeCountsAFifoWithoutWaitingOnIt) {
+  AddBalls(0, 1);
+  ASSERT_EQ(mkfifo(BallTexture(1).c_str(), 0644), 0);
+  MessageRecorder messages;
+  bool loaded = false;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn(BallTexture(1).c_str(), [&] { loaded = LoadModels(); }));
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(game.ballCount, 2);  // there, as a folder of that name would be
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open DIB file data/ball0001.bmp.\n"});
 }
 
 TEST_F(CatalogueTest, AtMostThirtySixBalls) {

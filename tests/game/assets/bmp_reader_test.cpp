@@ -1,10 +1,12 @@
 #include "game/assets/bmp_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "tests/support/asset_fixtures.h"
+#include "tests/support/fifo_guard.h"
 
 namespace {
 
@@ -99,17 +101,51 @@ TEST(BmpReader, RunLengthSkipsLeaveTheFirstPaletteColour) {
   EXPECT_EQ(Pixels(image), expected);
 }
 
+std::vector<uint8_t> WithU32(std::vector<uint8_t> bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
+// A bare RLE8 DIB of the given size, palette black (0), red (1), blue (2),
+// holding `runs`.
+std::vector<uint8_t> Rle8Dib(uint32_t width, uint32_t height, const std::vector<uint8_t>& runs) {
+  const BmpPicture colours{3, 1, {0, 0, 0, 255, 0, 0, 0, 0, 255}};
+  std::vector<uint8_t> bytes = WriteBmp(colours, Format(40, false, 8, BmpFormat::Rle8));
+  bytes.resize(40 + 3 * 4);
+  bytes = WithU32(WithU32(bytes, 4, width), 8, height);
+  bytes.insert(bytes.end(), runs.begin(), runs.end());
+  return bytes;
+}
+
+// ImageMagick's RLE8 writer covers each row's padding to 4 bytes with a run
+// of its own, or carries the row's last run on into it; these are its bytes.
+TEST(BmpReader, RunLengthRunsIntoTheRowPaddingAreClippedToTheRow) {
+  for (int width : {29, 30, 31, 33}) {
+    const uint8_t w = static_cast<uint8_t>(width);
+    const uint8_t padded = static_cast<uint8_t>((width + 3) / 4 * 4), pad = static_cast<uint8_t>(padded - w);
+    const std::vector<uint8_t> runs = {
+        w, 1, pad, 0, 0, 0,                                                   // red, a run over the padding
+        static_cast<uint8_t>(w - 2), 2, static_cast<uint8_t>(pad + 2), 0, 0, 0,  // blue, black on into it
+        padded, 0, 0, 0,                                                      // black, padding and all
+        0, 1};
+    RgbImage image;
+    std::string why;
+    ASSERT_EQ(Decode(Rle8Dib(w, 3, runs), &image, &why), BitmapError::None) << width << ": " << why;
+    std::vector<uint8_t> expected;
+    for (int x = 0; x < width; ++x) expected.insert(expected.end(), {255, 0, 0});
+    for (int x = 0; x < width; ++x)
+      expected.insert(expected.end(), {0, 0, static_cast<uint8_t>(x < width - 2 ? 255 : 0)});
+    expected.resize(expected.size() + 3 * width, 0);
+    EXPECT_EQ(Pixels(image), expected) << width;
+  }
+}
+
 struct Refusal {
   const char* name;
   std::vector<uint8_t> bytes;
   BitmapError error;
   std::string reason;
 };
-
-std::vector<uint8_t> WithU32(std::vector<uint8_t> bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-  return bytes;
-}
 
 std::vector<Refusal> Refusals() {
   const BmpPicture picture = SixColourPicture();
@@ -161,6 +197,10 @@ std::vector<Refusal> Refusals() {
       {"compression 4", WithU32(plain, 30, 4), BitmapError::Conversion,
        "compression 4 with 24 bits per pixel"},
       {"RLE8 run past the row", runTooLong, BitmapError::Conversion, "run past the picture"},
+      {"RLE8 run one past the row's padding", Rle8Dib(29, 1, {29, 1, 4, 0, 0, 1}),
+       BitmapError::Conversion, "run past the picture"},
+      {"RLE8 run above the top row", Rle8Dib(29, 1, {32, 1, 0, 0, 32, 1, 0, 1}),
+       BitmapError::Conversion, "run past the picture"},
       {"RLE8 without its end", runCut, BitmapError::Conversion, "run-length data cut short"},
   };
   return {std::begin(cases), std::end(cases)};
@@ -201,6 +241,13 @@ TEST(BmpReader, LoadBitmapImageShowsTheExactMessages) {
   std::filesystem::create_directory("folder.bmp");
   EXPECT_EQ(LoadBitmapImage("folder.bmp"), nullptr);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open DIB file folder.bmp.\n"});
+
+  messages.boxes.clear();
+  ASSERT_EQ(mkfifo("fifo.bmp", 0644), 0);  // opening it would wait for a writer
+  std::unique_ptr<RgbImage> read;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo.bmp", [&] { read = LoadBitmapImage("fifo.bmp"); }));
+  EXPECT_EQ(read, nullptr);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open DIB file fifo.bmp.\n"});
 
   WriteFile("good.bmp", WriteBmp(SixColourPicture(), Format(40, true, 4)));
   messages.boxes.clear();

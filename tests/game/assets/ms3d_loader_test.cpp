@@ -1,11 +1,13 @@
 #include "game/assets/ms3d_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 
 #include "tests/support/asset_fixtures.h"
+#include "tests/support/fifo_guard.h"
 
 namespace {
 
@@ -194,6 +196,12 @@ TEST(Ms3dLoader, MissingFileIsNotCreated) {
 
   std::filesystem::create_directory("Folder.ms3d");
   EXPECT_FALSE(ReadMs3dFile("Folder.ms3d", nullptr, &model, &why));
+  EXPECT_EQ(why, "not a readable file");
+
+  ASSERT_EQ(mkfifo("Fifo.ms3d", 0644), 0);  // opening it would wait for a writer
+  bool read = true;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("Fifo.ms3d", [&] { read = ReadMs3dFile("Fifo.ms3d", nullptr, &model, &why); }));
+  EXPECT_FALSE(read);
   EXPECT_EQ(why, "not a readable file");
 }
 

@@ -50,14 +50,45 @@ TEST(Textures, MissingOrEscapingNamesGiveZeroSilently) {
   EXPECT_EQ(LoadModelTexture("sub/../../outside.bmp"), 0u);
   EXPECT_EQ(LoadModelTexture(absolute.c_str()), 0u);
   EXPECT_EQ(LoadModelTexture(nullptr), 0u);
+  EXPECT_EQ(LoadModelTexture("..\\outside.bmp"), 0u);
   EXPECT_NE(LoadModelTexture("sub/inside.bmp"), 0u);
+  EXPECT_NE(LoadModelTexture(".\\sub\\inside.bmp"), 0u);  // MilkShape's way of writing it
   EXPECT_TRUE(messages.boxes.empty());
+}
 
-  for (const char* name : {"..", "../x.bmp", "a/../b.bmp", "a\\..\\b.bmp", "/etc/x.bmp",
-                           "\\x.bmp", "C:\\x.bmp", "c:x.bmp"})
-    EXPECT_FALSE(IsSafeTextureName(name)) << name;
-  for (const char* name : {"ball0001.bmp", "sub/x.bmp", "..x.bmp", "x..bmp", "a/...b/c.bmp"})
-    EXPECT_TRUE(IsSafeTextureName(name)) << name;
+TEST(Textures, ModelTexturePathTakesBothSlashesAndStaysInsideData) {
+  const struct {
+    const char* name;
+    const char* path;  // "" = refused
+  } cases[] = {
+      {"ball0001.bmp", "data/ball0001.bmp"},
+      {".\\pin.bmp", "data/pin.bmp"},  // as MilkShape writes it
+      {"./pin.bmp", "data/pin.bmp"},
+      {".\\.\\pin.bmp", "data/pin.bmp"},
+      {"sub\\x.bmp", "data/sub/x.bmp"},
+      {".\\sub\\x.bmp", "data/sub/x.bmp"},
+      {"..x.bmp", "data/..x.bmp"},
+      {"x..bmp", "data/x..bmp"},
+      {"a/...b/c.bmp", "data/a/...b/c.bmp"},
+      {"..", ""},
+      {"../x.bmp", ""},
+      {"..\\x.bmp", ""},
+      {".\\..\\x.bmp", ""},
+      {"a/../b.bmp", ""},
+      {"a\\..\\b.bmp", ""},
+      {"a\\..", ""},
+      {"/etc/x.bmp", ""},
+      {"\\x.bmp", ""},
+      {"\\\\server\\share\\x.bmp", ""},
+      {"C:\\x.bmp", ""},
+      {"C:/x.bmp", ""},
+      {"c:x.bmp", ""},
+      {".\\C:\\x.bmp", ""},
+      {"", ""},
+      {".\\", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ModelTexturePath(c.name), c.path) << c.name;
+  EXPECT_EQ(ModelTexturePath(nullptr), "");
 }
 
 TEST(Textures, TextTexturesLoadWhatIsThereAndFailOnlyWithNone) {

@@ -1,5 +1,6 @@
 // The high-score table: insertion, initials entry and the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fifo_guard.h"
 #include "tests/support/menu_tick.h"
 #include "tests/support/temp_folder.h"
 
@@ -273,6 +275,17 @@ TEST_F(HighScoresTest, ReadOnlyFileIsLeftAlone) {
   game.highScores[0] = 299;
   SaveHighScores();
   EXPECT_EQ(ReadFile(), old);
+}
+
+// Neither start-up nor shutdown may wait for a writer that never comes.
+TEST_F(HighScoresTest, FifoOfThatNameGivesTheDefaultsAndIsLeftAlone) {
+  ASSERT_EQ(mkfifo(fileName.c_str(), 0644), 0);
+  game.highScores[0] = 299;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn(fileName.c_str(), LoadHighScores));
+  EXPECT_EQ(game.highScores[0], 200);
+  EXPECT_EQ(Initials(9), "ZED");
+  EXPECT_TRUE(ReturnsWithoutWaitingOn(fileName.c_str(), SaveHighScores));
+  EXPECT_TRUE(fs::is_fifo(fileName));
 }
 
 TEST_F(HighScoresTest, MissingFolderSavesNothing) {

@@ -1,12 +1,14 @@
 #include "platform/sdl/sdl_cue_player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "tests/support/fifo_guard.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -98,6 +100,41 @@ TEST_F(CuePlayer, PlayingAfterCloseDoesNothing) {
   CloseCuePlayer();
   PlayDecodedCue("native.wav");
   EXPECT_EQ(PlayingCueName(), nullptr);
+}
+
+// Headers that make a little data last long (1 Hz) or a lot of data last
+// little (192 kHz, eight channels).
+TEST(CuePlayerFiles, FifoCueIsSilentAndNotWaitedOn) {
+  TempFolder folder;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(::mkfifo("fifo.wav", 0644), 0);
+  const char* names[] = {"fifo.wav"};
+  bool opened = false;
+  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo.wav", [&] { opened = OpenCuePlayer(names, 1); }));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(CueSampleBytes("fifo.wav"), 0u);
+  CloseCuePlayer();
+}
+
+TEST(CuePlayerLengths, CutsLongCuesAndHoldsOnlyWhatIsDecoded) {
+  TempFolder folder;
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WriteFile("slow.wav", Wav(1, 1, 8, 4000));  // 4 KB of data, 4000 s long
+  WriteFile("wide.wav", Wav(192000, 8, 16, 9600));  // 50 ms
+  const char* names[] = {"slow.wav", "wide.wav"};
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(OpenCuePlayer(names, 2));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  const size_t tenSeconds = 10u * 44100 * 4;
+  EXPECT_LE(CueSampleBytes("slow.wav"), tenSeconds);
+  EXPECT_GE(CueSampleBytes("slow.wav"), tenSeconds * 9 / 10);
+  const double wide = 0.05 * 44100 * 4;
+  EXPECT_NEAR(static_cast<double>(CueSampleBytes("wide.wav")), wide, 16 * 4);
+  for (const char* name : names) EXPECT_EQ(CueHeldBytes(name), CueSampleBytes(name)) << name;
+
+  EXPECT_EQ(said, "slow.wav: longer than 10 s, only its first 10 s are played\n");
+  CloseCuePlayer();
 }
 
 }  // namespace

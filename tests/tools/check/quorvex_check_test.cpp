@@ -1,5 +1,6 @@
 // Runs the real quorvex-check on generated game folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -35,7 +36,7 @@ void WriteGoodFolder() {
   for (const std::string& file : textures) WriteFile(file, picture);
   const std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
   for (int cue = 0; cue < kCueCount; ++cue) WriteFile(CueFileName(static_cast<Cue>(cue)), wav);
-  WriteFile(outlineFontFile, {0, 1, 0, 0, 0, 0});
+  std::filesystem::copy_file(QUORVEX_GAME_FONT, outlineFontFile);
 }
 
 struct CheckRun {
@@ -45,7 +46,8 @@ struct CheckRun {
 
 CheckRun RunCheck() {
   CheckRun run;
-  std::FILE* pipe = popen(QUORVEX_CHECK_PROGRAM " 2>&1", "r");
+  // The timeout only keeps a check that waits on a FIFO from hanging the run.
+  std::FILE* pipe = popen("timeout 60 " QUORVEX_CHECK_PROGRAM " 2>&1", "r");
   if (!pipe) return run;
   char buffer[4096];
   size_t read;
@@ -65,6 +67,17 @@ struct Case {
 void CutFile(const char* path, size_t size) {
   std::filesystem::resize_file(path, size);
 }
+
+// The real font's first bytes, so the file still looks like TrueType.
+void GarbleFontAfterItsTag() {
+  std::vector<uint8_t> bytes(60000);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + 7);
+  bytes[0] = 0, bytes[1] = 1, bytes[2] = 0, bytes[3] = 0;
+  WriteFile("data/Quorvex3.ttf", bytes);
+}
+
+const char* const kFontRefused =
+    "  REFUSED  data/Quorvex3.ttf: not a usable TrueType face; the text is drawn in a system face";
 
 TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
   const std::vector<uint8_t> header64 = WriteBmp(SixColourPicture(), [] {
@@ -112,8 +125,35 @@ TEST(QuorvexCheck, ExplainsEachUnusableFileInOneLine) {
          WriteFile("data/Pin.ms3d", f.Bytes());
        },
        0, "  unsafe   ../secret.bmp: named by data/Pin.ms3d; leaves data/, drawn untextured"},
+      {"texture named the MilkShape way",
+       [] {
+         Ms3dFixture f = Square();
+         f.materials[0].texture = ".\\sub\\pin.bmp";
+         WriteFile("data/Pin.ms3d", f.Bytes());
+         WriteFile("data/sub/pin.bmp", WriteBmp(SixColourPicture(), BmpFormat{}));
+       },
+       0, "  ok       data/sub/pin.bmp: 5 x 3"},
       {"missing sound", [] { std::filesystem::remove("data/sounds/gutter.wav"); }, 0,
        "  missing  data/sounds/gutter.wav: stays silent"},
+      {"font cut to 200 bytes", [] { CutFile("data/Quorvex3.ttf", 200); }, 0, kFontRefused},
+      {"font cut in half",
+       [] { CutFile("data/Quorvex3.ttf", std::filesystem::file_size("data/Quorvex3.ttf") / 2); }, 0,
+       kFontRefused},
+      {"font tag then garbage", GarbleFontAfterItsTag, 0, kFontRefused},
+      {"font is a FIFO",
+       [] {
+         std::filesystem::remove("data/Quorvex3.ttf");
+         mkfifo("data/Quorvex3.ttf", 0644);
+       },
+       0, kFontRefused},
+      {"sound is a FIFO",
+       [] {
+         std::filesystem::remove("data/sounds/step.wav");
+         mkfifo("data/sounds/step.wav", 0644);
+       },
+       0, "  REFUSED  data/sounds/step.wav: not a regular file, stays silent"},
+      {"missing font", [] { std::filesystem::remove("data/Quorvex3.ttf"); }, 0,
+       "  missing  data/Quorvex3.ttf: the text is drawn in a system face"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
