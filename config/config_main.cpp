@@ -1,6 +1,10 @@
 // config: picks the game's display mode and sound and writes "Torvik.cfg" in
-// the current folder. Run it from the game's folder.
+// the game's folder: the current one when it holds data/, else the folder of
+// the program, the same rule the game follows to find the file.
+#include <cstdio>
+
 #include "config/config_app.h"
+#include "platform/program_folder.h"
 
 namespace {
 
@@ -8,4 +12,8 @@ ConfigApp theApp;
 
 }  // namespace
 
-int main() { return RunDialogApplication(theApp); }
+int main() {
+  if (!ChangeToProgramFolderIfNoData())
+    std::fprintf(stderr, "config: no data/ folder here or beside the program.\n");
+  return RunDialogApplication(theApp);
+}

@@ -14,6 +14,7 @@
 #include "game/sim/lane_oil.h"
 #include "game/sim/sound_cue.h"
 #include "platform/process_launch.h"
+#include "platform/program_folder.h"
 #include "platform/sdl/sdl_cue_player.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_message_box.h"

@@ -50,8 +50,9 @@ game=$work/game
 mkdir "$game"
 [ -d "$build/data" ] && ln -s "$build/data" "$game/data"  # for the window icon
 
+# start_config [FOLDER PROGRAM]: config run from FOLDER (the game's folder).
 start_config() {
-  (cd "$game" && exec "$program") &
+  (cd "${1:-$game}" && exec "${2:-$program}") &
   config_pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^TorvikConfig$' | head -n1) || true
   if [ -z "$window" ]; then
@@ -175,6 +176,20 @@ xdotool key Escape  # to the window under the pointer
 wait_for_exit "Escape" || true
 got=$(od -An -tx1 -v "$game/Torvik.cfg" 2>/dev/null | xargs || true)
 [ "$got" = "$want" ] || fail "Escape changed Torvik.cfg to '$got'"
+
+# --- Third run: started by hand from another folder, config writes the file
+# the game will read, beside itself and data/, as the game looks for it. ---
+if [ -d "$build/data" ]; then
+  elsewhere=$work/elsewhere
+  mkdir "$elsewhere"
+  cp "$program" "$game/config"
+  rm -f "$game/Torvik.cfg"
+  start_config "$elsewhere" "$game/config"
+  click_control 50 180 50 14  # OK
+  wait_for_exit "OK from another folder" || true
+  [ -e "$game/Torvik.cfg" ] || fail "config started from elsewhere wrote no Torvik.cfg beside itself"
+  [ -e "$elsewhere/Torvik.cfg" ] && fail "config started from elsewhere wrote Torvik.cfg there"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "config_xvfb: $failures failure(s); screenshot in $build/config_xvfb.png"
