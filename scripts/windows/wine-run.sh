@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine and exits with the program's exit code.
+#
+#   wine-run.sh [--prefix DIR] [--] program.exe [arguments...]
+#
+# DIR (default: $WINEPREFIX) is made on first use, under a lock so parallel
+# test runs share one. No Mono or Gecko prompts, no Start-menu entries in the
+# host's desktop, no Wine debug output. The program sees DISPLAY as given: start
+# Xvfb first for anything that opens a window. Wine keeps the exit code's low
+# 8 bits, as for any Linux process.
+set -euo pipefail
+
+prefix=${WINEPREFIX:-}
+while [ $# -gt 0 ]; do
+  case $1 in
+    --prefix) prefix=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+if [ -z "$prefix" ] || [ $# -eq 0 ]; then
+  echo "usage: wine-run.sh [--prefix DIR] [--] program.exe [arguments...]" >&2
+  exit 2
+fi
+
+mkdir -p "$(dirname "$prefix")"
+export WINEPREFIX=$(cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# The stamp, not system.reg: the registry files appear before wineboot ends.
+ready=$WINEPREFIX/.prefix-ready
+if [ ! -f "$ready" ]; then
+  (
+    flock 9
+    if [ ! -f "$ready" ]; then
+      wineboot --init >/dev/null 2>&1
+      wineserver --wait
+      touch "$ready"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+
+exec wine "$@"
