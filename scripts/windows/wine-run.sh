@@ -8,6 +8,17 @@
 # host's desktop, no Wine debug output. The program sees DISPLAY as given: start
 # Xvfb first for anything that opens a window. Wine keeps the exit code's low
 # 8 bits, as for any Linux process.
+#
+# The prefix is set up for an X server without a window manager (Xvfb):
+# - Wine manages its windows itself ("Managed" = N). Otherwise keys reach a
+#   window only while the pointer is over it, and every window that closes
+#   holds its program for 2 s waiting for a window manager to confirm.
+# - A crash ends the program with its exception code (0xC0000005 & 255 = 5
+#   for an access violation). Wine's own debugger would print a backtrace but
+#   ends the program with 0 or 5 at random; no debugger is started instead.
+# - No Wine sound driver: there is no sound card, and the ALSA one fills the
+#   log with errors. Programs see no audio device (SDL_AUDIODRIVER=dummy gives
+#   SDL a silent one).
 set -euo pipefail
 
 prefix=${WINEPREFIX:-}
@@ -36,6 +47,10 @@ if [ ! -f "$ready" ]; then
     flock 9
     if [ ! -f "$ready" ]; then
       wineboot --init >/dev/null 2>&1
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+        /v Debugger /d no-debugger.exe /f >/dev/null 2>&1
+      wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
       wineserver --wait
       touch "$ready"
     fi
