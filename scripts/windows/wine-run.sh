@@ -35,7 +35,8 @@ if [ -z "$prefix" ] || [ $# -eq 0 ]; then
 fi
 
 mkdir -p "$(dirname "$prefix")"
-export WINEPREFIX=$(cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")
+prefix_parent=$(cd "$(dirname "$prefix")" && pwd)
+export WINEPREFIX=$prefix_parent/${prefix##*/}
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
