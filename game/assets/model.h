@@ -59,8 +59,8 @@ class Model {
   // exists; earlier texture names are not deleted.
   void LoadMaterialTextures();
 
-  // At the current modelview matrix, main thread, inside a frame; nothing for an
-  // empty model. Texturing is left as it was, the two blending variants leave
+  // At the current modelview matrix, main thread, inside a frame; draws nothing
+  // for an empty model. Texturing is left as it was, the two blending variants leave
   // GL_BLEND off, and the last mesh's material stays current.
   void Draw() const;
   void DrawAdditive() const;

@@ -20,4 +20,5 @@ void DrawSweeper(const FrameView& view);        // ballReturnStage, sweeperStage
 void DrawPinShadows(const FrameView& view);     // drawnPins, under a pushed flattening scale
 void DrawPins(const FrameView& view);           // drawnPins, pinStyle
 void DrawLaneBall(const FrameView& view);       // drawnBallHoldState 2 only, drawnBall...,
-                                                // drawnWristAngle, ballReturnStage
+                                                // drawnGutterRollAngle, drawnWristAngle,
+                                                // ballReturnStage
