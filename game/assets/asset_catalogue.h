@@ -57,16 +57,18 @@ extern const int kCatalogueRowCount;
 std::string CatalogueModelFile(const CatalogueRow& row, int index);
 std::string CatalogueTexture(const CatalogueRow& row, int index);
 
-// Every model file the catalogue names, once each, in load order.
+// Every model file the catalogue names, once each, in load order (quorvex-check, tests).
 std::vector<std::string> CatalogueModelFiles();
 
-// Start-up steps 4 and 5: construct all 96 objects, then load them in
-// catalogue order with the ball probe (sets game.ballCount/ballAngleStep).
-// False on the first failed load, or when no ball texture exists.
+// Start-up, before the window and without a context (no GL texture is made yet):
+// construct all 96 objects, then load them in catalogue order with the ball
+// probe (sets game.ballCount/ballAngleStep). False on the first failed load, or
+// when no ball texture exists.
 void ConstructModels();
 bool LoadModels();
 
-// The renderer set-up's texture pass over every slot, in its order.
+// The renderer set-up's texture pass over every slot, in its order, with the
+// context current: where every model texture is really made.
 void LoadAllMaterialTextures();
 // One load of the start-up list: the slot's model, its file and override.
 struct CatalogueLoad {

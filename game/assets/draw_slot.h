@@ -1,6 +1,7 @@
 // Drawing a catalogue slot by variant. Slots may be empty (not constructed or
 // not loaded) and array indices come from state that a damaged settings or a
-// stray write could push out of range, so both are checked here once.
+// stray write could push out of range, so both are checked here once. Main
+// thread, inside a frame, at the current matrix.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "game/assets/model.h"
 
+// The slot's model in `variant`, leaving GL state as that draw of Model does.
 inline void DrawSlot(const std::unique_ptr<Model>& slot, DrawVariant variant) {
   if (!slot) return;
   switch (variant) {

@@ -36,9 +36,8 @@ struct ModelVertex {
 enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
 
 // The draw-ready form of a model's geometry: one display list per mesh, built
-// on the model's first compiled draw in a context. `contextStamp` names the
-// context the lists belong to; a draw in another context builds them again,
-// and a new Load discards them.
+// on the model's first compiled draw and again after a DropCompiledGeometry
+// (lists made before it went with their context); a new Load discards them.
 struct CompiledGeometry {
   uint32_t firstList = 0;   // lists firstList .. firstList + meshCount - 1
   uint32_t generation = 0;  // compiled while DropCompiledGeometry had run this often
@@ -55,9 +54,14 @@ class Model {
   // null, replaces every material's texture name.
   virtual bool Load(const char* fileName, const char* textureOverride) = 0;
 
-  // Gives every material its GL texture (0 without a current context).
+  // Gives every material its GL texture (0 without a current context). Run at
+  // the end of every Load, and again by the renderer set-up once the context
+  // exists; earlier texture names are not deleted.
   void LoadMaterialTextures();
 
+  // At the current modelview matrix, main thread, inside a frame; draws nothing
+  // for an empty model. Texturing is left as it was, the two blending variants leave
+  // GL_BLEND off, and the last mesh's material stays current.
   void Draw() const;
   void DrawAdditive() const;
   void DrawAlphaScaled() const;
@@ -82,13 +86,14 @@ class Ms3dModel : public Model {
 
 // The material and texture a plain Draw gives mesh `mesh` of the model: its
 // material's colours and texture, or untextured in the current material when
-// it names none. Shared by everything that draws a model's meshes.
+// it names none. Shared by everything that draws a model's meshes (the draw
+// variants, the oil map's batches).
 void ApplyMeshMaterial(const Model& model, int32_t mesh);
 
 // The material and colour every frame starts from, so a frame draws the same
 // whatever the one before it left: white, lit as the menus' backdrop is
 // (ambient and diffuse 0.6, a glow of 0.1, no highlight). Text, which sets no
-// material of its own, is lit by it.
+// material of its own, is lit by it. DrawFrameFrom, first.
 void ApplyFrameStartMaterial();
 
 // Test hook: called once per draw call of any model, with its variant.
@@ -111,4 +116,5 @@ void SetModelDrawPath(ModelDrawPath path);
 // (the game window's teardown, the renderer set-up). Models compile again on
 // their next draw; the old lists went with their context.
 void DropCompiledGeometry();
+// The path SetModelDrawPath chose last.
 ModelDrawPath GetModelDrawPath();

@@ -15,12 +15,18 @@ extern GlyphMetrics glyphMetrics[256];
 // Tests point it elsewhere before creating the font.
 extern const char* outlineFontFile;
 
+// SetUpRenderer, last, with the context current: the 256 glyph lists and their
+// metrics; nothing when no lists can be reserved (outlineFontBase stays 0).
 void CreateOutlineFont();
+// DestroyGameWindow, after the context is gone (its lists went with it); clears
+// outlineFontBase and the metrics.
 void DeleteOutlineFont();
 
 // textureIndex: textTextures entry for the main pass. withShadow 1 draws the
 // shadow pass first. x centre, y baseline, scale = width of one em. At most
-// 255 characters of the formatted text are drawn.
+// 255 characters of the formatted text are drawn. The caller places the
+// matrices and enables texturing; leaves texture generation off, the list base
+// at outlineFontBase and the text texture bound.
 void PrintOutlineText(int16_t textureIndex, int16_t withShadow, float x, float y,
                       float scale, float angle, const char* format, ...)
     __attribute__((format(printf, 7, 8)));

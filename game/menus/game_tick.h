@@ -3,4 +3,6 @@
 // caller holds gameMutex.
 #pragma once
 
+// The timer thread's callback, every millisecond; tests and tools call it directly. Consumes
+// the pending mouse motion (not during a throw) and the clicks, acted on or not.
 void GameTick();

@@ -31,7 +31,7 @@ inline constexpr MenuBox kHighScoreBoxes[1] = {
     {509.5f, 517.0f, 371.25f, 372.75f},  // Done
 };
 
-// The first box of boxes[0..count) holding (x, y), or -1.
+// The first box of boxes[0..count) holding (x, y), or -1. HitTestMenu, every tick.
 inline int FindMenuBox(const MenuBox* boxes, int count, float x, float y) {
   for (int i = 0; i < count; ++i) {
     const MenuBox& box = boxes[i];

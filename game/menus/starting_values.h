@@ -5,4 +5,5 @@
 // tools start from the same values.
 #pragma once
 
+// Writes without gameMutex: no timer runs yet (SetUpRenderer; tests and tools).
 void SetStartingValues();

@@ -5,4 +5,6 @@
 
 #include "game/shell/state/frame_view.h"
 
+// Reads drawnThrowStage (nothing outside 1..3), drawnBallX/Y, drawnAimX/Y, drawnPower,
+// drawnWristAngle; undoes its transforms. DrawInGameFrame, after the lane scene.
 void DrawAimingAids(const FrameView& view);

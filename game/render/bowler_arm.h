@@ -6,8 +6,11 @@
 
 // shadowPass: black silhouettes only (under the frame's flattening scale) and
 // no ball highlight. Otherwise additive while aiming (throw stages 1 to 3),
-// plain in every other stage.
+// plain in every other stage. Reads the drawn arm angles, drawnWristAngle,
+// drawnBallHoldState (the hand, the held ball), drawnBallX, ballIndex; undoes
+// its transforms.
 void DrawBowlerArm(const FrameView& view, bool shadowPass);
 
-// Both passes at the bowler's position, as the frame draws them.
+// Both passes at the bowler's position (drawnBowlerX/Y, drawnArmHeight), as the frame draws
+// them: the shadow under a pushed and popped flattening scale. DrawInGameFrame, after the aids.
 void DrawBowlerArmPasses(const FrameView& view);

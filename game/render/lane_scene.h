@@ -7,13 +7,18 @@
 
 #include "game/shell/state/frame_view.h"
 
+// DrawInGameFrame, after the camera and "Game Complete"; the oil map (DrawLaneOil) while
+// cameraView is 1 or 2, between the sweeper and the pin shadows.
 void DrawLaneScene(const FrameView& view);
 
-// The steps on their own, in the order DrawLaneScene runs them.
-void DrawLaneSet(const FrameView& view);
-void DrawRackBall(const FrameView& view);
-void DrawPinsetterDeck(const FrameView& view);
-void DrawSweeper(const FrameView& view);
-void DrawPinShadows(const FrameView& view);
-void DrawPins(const FrameView& view);
-void DrawLaneBall(const FrameView& view);
+// The steps on their own, in the order DrawLaneScene runs them, each with what it reads;
+// both balls are ballModels[ballIndex].
+void DrawLaneSet(const FrameView& view);        // laneDetail
+void DrawRackBall(const FrameView& view);       // drawnBallHoldState 0 only, drawnReturnBall...
+void DrawPinsetterDeck(const FrameView& view);  // ballReturnStage, deckTimer, drawnDeckSpots
+void DrawSweeper(const FrameView& view);        // ballReturnStage, sweeperStage, drawnSweeper...
+void DrawPinShadows(const FrameView& view);     // drawnPins, under a pushed flattening scale
+void DrawPins(const FrameView& view);           // drawnPins, pinStyle
+void DrawLaneBall(const FrameView& view);       // drawnBallHoldState 2 only, drawnBall...,
+                                                // drawnGutterRollAngle, drawnWristAngle,
+                                                // ballReturnStage

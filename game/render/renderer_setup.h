@@ -3,6 +3,8 @@
 // light, outline font. False only when no text texture could be loaded.
 #pragma once
 
+// CreateGameWindow, main thread, before the timer starts: writes game without gameMutex.
+// Drops the models' compiled geometry first, as nothing is compiled in a new context.
 bool SetUpRenderer();
 
 // The fixed GL state and the one light that every frame starts from (the

@@ -7,6 +7,8 @@
 
 #include "game/shell/state/frame_view.h"
 
+// Reads drawnScoreSheetSlide, frameIndex, ballMarks, frameTotals; laid out in the pixels of
+// a 1024 x 768 screen, stretched to any other. DrawInGameFrame, last, while shown.
 void DrawScoreMonitor(const FrameView& view);
 
 // n right-aligned in three 28-unit cells from the current origin with the

@@ -3,22 +3,32 @@
 // screen). The caller holds gameMutex.
 #pragma once
 
-// Every ball starts on the rack, the score sheet hidden, at full speed, with
-// the follow camera behind the stance.
+// Every ball starts on the rack, the score sheet hidden, at full speed, with the follow
+// camera behind the stance: the phase variables, time scale and camera. SetUpNextBall.
 void ResetPhases();
 
-// The in-game step, run by GameTick while screenMode is InGame.
+// The in-game steps in their fixed order, run by GameTick while screenMode is InGame.
+// FollowCamera may set up the next ball mid-step: the steps after it see the new ball.
 void StepGame();
 
-// Digit keys 1..9, 0 set timeScaleTarget (every tick, every screen).
+// Reads keyDown (digits 1..9, then 0: the first held wins); writes timeScaleTarget, kept
+// while none is held. GameTick, every tick, every screen.
 void ReadSpeedKeys();
 
-// No inspection view held.
+// No inspection view held (pinViewHeld 0). SetStartingValues.
 void ResetViewKeys();
 
-// Q, O and P set pinViewHeld and cameraView (every tick).
+// Reads keyDown (Q, O, P); writes pinViewHeld and cameraView (O over P, 0 with neither).
+// GameTick, every tick, every screen.
 void ReadViewKeys();
 
+// Moves timeScale toward timeScaleTarget by a fixed step, itself not scaled. StepGame.
 void EaseTimeScale();
+
+// Reads throwStage; slides scoreSheetSlide in while it is 0 and out once the throw starts,
+// not scaled. StepGame, every tick.
 void SlideScoreSheet();
+
+// Reads ballY, ballReturnStage, cameraSpeed; writes cameraY (behind the ball, then home) and
+// cameraX (drifts to 0); SetUpNextBall once home. StepGame while approachActive is 1.
 void FollowCamera();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+// SetUpRenderer, before the lane oil and the first rack; tests and tools.
 void SeedGameRandom(uint32_t seed);
 
 // 0..32767.

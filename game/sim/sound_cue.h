@@ -24,7 +24,10 @@ const char* CueFileName(Cue cue);
 // game header: it decodes every CueFileName at start and plays by name.
 using CueSink = void (*)(const char* fileName);
 
+// The tick's events, under gameMutex, and SetUpRenderer's start-up cue.
 void PlayCue(Cue cue);
 
 // Installs the sink; nullptr makes cues silent. Returns the previous sink.
+// Installed before the timer starts and removed after it stops: the tick reads
+// the sink without a lock.
 CueSink SetCueSink(CueSink sink);
