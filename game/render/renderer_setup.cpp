@@ -7,6 +7,7 @@
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
+#include "game/render/oil_map.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
 #include "game/menus/starting_values.h"
@@ -39,6 +40,7 @@ void SetUpGlState() {
 
 bool SetUpRenderer() {
   DropCompiledGeometry();  // a new context: nothing is compiled in it yet
+  ResetOilMapCache();      // nor batched from the models it will draw
   if (!LoadTextTextures()) return false;
   SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
   // Stands in for putting the pointer at (320, 240): motion is measured from here.

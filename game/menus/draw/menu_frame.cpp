@@ -15,7 +15,7 @@
 
 namespace {
 
-// The backdrop sways sideways by up to 5 units and scrolls upward.
+// The backdrop sways sideways by up to 5 units and drifts down as it scrolls.
 float BackdropOffsetX(const FrameView& view) { return 5 * std::sin(view.backdropPhase) - 8; }
 float BackdropOffsetY(const FrameView& view) { return view.backdropScroll; }
 

@@ -99,8 +99,6 @@ void TakeFrameView(FrameView& view) {
   std::lock_guard<std::mutex> lock(gameMutex);
   const GameState& g = game;
   view.screenMode = g.screenMode;
-  view.screenWidth = g.screenWidth;
-  view.screenHeight = g.screenHeight;
   view.pinStyle = g.pinStyle;
   view.laneDetail = g.laneDetail;
   view.ballIndex = g.ballIndex;

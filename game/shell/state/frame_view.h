@@ -19,8 +19,6 @@
 struct FrameView {
   // Every frame.
   int16_t screenMode = TitleMenu;  // read once: the frame draws this screen
-  int16_t screenWidth = 1024;
-  int16_t screenHeight = 768;
 
   // Menu frames.
   float drawnCursorX = 0, drawnCursorY = 0, drawnCursorSpin = 0;

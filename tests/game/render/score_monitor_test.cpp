@@ -142,7 +142,6 @@ TEST_F(ScoreMonitorTest, RestoresBothStacksAndDepthTesting) {
   }
 }
 
-
 // Where the panel's corners land in normalised device coordinates, whatever
 // the screen size: along the top edge and across the whole width.
 float panelProjection[16];
@@ -153,8 +152,7 @@ void RecordProjection(const Model& model, DrawVariant) {
 TEST_F(ScoreMonitorTest, PanelSpansTheTopOfEveryScreenSize) {
   const std::pair<int16_t, int16_t> sizes[] = {{640, 480}, {1024, 768}, {1280, 1024}, {1600, 1200}};
   for (const auto& [width, height] : sizes) {
-    frameView.screenWidth = width;
-    frameView.screenHeight = height;
+    glViewport(0, 0, width, height);
     frameView.drawnScoreSheetSlide = 0;
     SetModelDrawHook(RecordProjection);
     DrawScoreMonitor(frameView);
