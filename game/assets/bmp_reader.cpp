@@ -1,11 +1,9 @@
 #include "game/assets/bmp_reader.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <new>
 #include <string>
 
-#include "platform/file_kind.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -291,33 +289,17 @@ BitmapError ReadBitmapFile(const char* path, RgbImage* image, std::string* why) 
   *image = RgbImage{};
   if (why) why->clear();
   if (!path) return Finish(Refuse(BitmapError::Missing, "no file name"), why);
-  const FileKind kind = KindOfFile(path);
-  if (kind == FileKind::Missing) return Finish(Refuse(BitmapError::Missing, "missing"), why);
-  if (kind == FileKind::Other)
-    return Finish(Refuse(BitmapError::OpenFailed, "not a readable file"), why);
-  std::FILE* stream = std::fopen(path, "rb");
-  if (!stream) return Finish(Refuse(BitmapError::Missing, "missing"), why);
-
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(path, error);
-  const uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-  if (!regular || error) {
-    std::fclose(stream);
-    return Finish(Refuse(BitmapError::OpenFailed, "not a readable file"), why);
+  WholeFile file;
+  switch (ReadWholeFile(path, kMaxFileSize, &file)) {
+    case WholeFileResult::Read: break;
+    case WholeFileResult::Missing: return Finish(Refuse(BitmapError::Missing, "missing"), why);
+    case WholeFileResult::NotAFile:
+      return Finish(Refuse(BitmapError::OpenFailed, "not a readable file"), why);
+    case WholeFileResult::TooLarge: return Finish(Conversion("file too large"), why);
+    case WholeFileResult::OutOfMemory:
+      return Finish(Refuse(BitmapError::OutOfMemory, "out of memory"), why);
   }
-  if (size > kMaxFileSize) {
-    std::fclose(stream);
-    return Finish(Conversion("file too large"), why);
-  }
-  std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size ? size : 1]);
-  if (!buffer) {
-    std::fclose(stream);
-    return Finish(Refuse(BitmapError::OutOfMemory, "out of memory"), why);
-  }
-  const size_t read = std::fread(buffer.get(), 1, size, stream);
-  std::fclose(stream);
-  if (read != size) return Finish(Refuse(BitmapError::OpenFailed, "read failed"), why);
-  return DecodeBitmap(buffer.get(), size, image, why);
+  return DecodeBitmap(file.bytes.get(), file.size, image, why);
 }
 
 std::string BitmapErrorMessage(BitmapError error, const char* path) {

@@ -1,12 +1,10 @@
 #include "game/assets/ms3d_loader.h"
 
 #include <bit>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
 
-#include "platform/file_kind.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -218,23 +216,13 @@ bool ReadMs3dFile(const char* fileName, const char* textureOverride, Model* mode
                   std::string* why) {
   ClearModel(model);
   if (!fileName) return Refuse(why, "no file name");
-  const FileKind kind = KindOfFile(fileName);
-  if (kind == FileKind::Missing) return Refuse(why, "missing");
-  if (kind == FileKind::Other) return Refuse(why, "not a readable file");
-  std::FILE* stream = std::fopen(fileName, "rb");
-  if (!stream) return Refuse(why, "missing");
-
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(fileName, error);
-  const uintmax_t size = regular ? std::filesystem::file_size(fileName, error) : 0;
-  bool ok = regular && !error && size <= kMaxFileSize;
-  std::unique_ptr<uint8_t[]> buffer;
-  if (ok) buffer.reset(new (std::nothrow) uint8_t[size ? size : 1]);
-  ok = ok && buffer && std::fread(buffer.get(), 1, size, stream) == size;
-  std::fclose(stream);
-  if (!ok) {
-    if (regular && size > kMaxFileSize) return Refuse(why, "file too large");
-    return Refuse(why, "not a readable file");
+  WholeFile file;
+  switch (ReadWholeFile(fileName, kMaxFileSize, &file)) {
+    case WholeFileResult::Read: break;
+    case WholeFileResult::Missing: return Refuse(why, "missing");
+    case WholeFileResult::TooLarge: return Refuse(why, "file too large");
+    case WholeFileResult::NotAFile:
+    case WholeFileResult::OutOfMemory: return Refuse(why, "not a readable file");
   }
-  return ParseMs3d(buffer.get(), size, textureOverride, model, why);
+  return ParseMs3d(file.bytes.get(), file.size, textureOverride, model, why);
 }
