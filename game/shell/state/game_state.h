@@ -68,6 +68,7 @@ struct Pin {
 struct GameState {
   // --- Program entry (game/shell) ---
   AtomicFlag quitRequested;
+  AtomicFlag highScoreSaveRequested;  // set by the tick, cleared by the main loop's save
 
   // --- Window input (platform event pump, under gameMutex) ---
   uint8_t keyDown[256] = {};    // by Win32 virtual-key code
