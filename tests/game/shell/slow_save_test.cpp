@@ -70,6 +70,8 @@ void Swap() {
 }
 
 TEST(SlowHighScoreSave, DelaysNoTick) {
+  seen = SaveSeen{};
+  enterSent = false;
   ResetToFreshGame();
   for (int row = 0; row < 10; ++row) game.highScores[row] = static_cast<int16_t>(200 - 20 * row);
   game.screenMode = HighScores;
