@@ -1,6 +1,7 @@
 #include "game/menus/high_scores.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "game/shell/state/game_state.h"
 #include "platform/atomic_file.h"
@@ -27,6 +28,27 @@ bool AcceptedInitialKey(uint8_t code) {
 
 bool EntryRowValid() { return game.entryRow >= 0 && game.entryRow < kRows; }
 
+HighScoreFileBytes EncodeHighScores() {
+  HighScoreFileBytes bytes;
+  for (int row = 0; row < kRows; ++row) {
+    uint8_t* record = bytes.data() + row * kRecordSize;
+    const uint16_t score = static_cast<uint16_t>(game.highScores[row]);
+    record[0] = static_cast<uint8_t>(score & 0xff);
+    record[1] = static_cast<uint8_t>(score >> 8);
+    memcpy(record + 2, game.highScoreInitials[row], 3);
+  }
+  return bytes;
+}
+
+// The table as it was when the tick last requested a save; guarded by
+// gameMutex, like the table it copies.
+HighScoreFileBytes requestedSave{};
+
+void RequestHighScoreSave() {
+  requestedSave = EncodeHighScores();
+  game.highScoreSaveRequested = 1;
+}
+
 }  // namespace
 
 void ResetInitialsEntry() { game.placeholderClock = 0; }
@@ -45,17 +67,25 @@ void LoadHighScores() {
   }
 }
 
-void SaveHighScores() {
-  uint8_t bytes[kHighScoreFileSize];
-  for (int row = 0; row < kRows; ++row) {
-    uint8_t* record = bytes + row * kRecordSize;
-    const uint16_t score = static_cast<uint16_t>(game.highScores[row]);
-    record[0] = static_cast<uint8_t>(score & 0xff);
-    record[1] = static_cast<uint8_t>(score >> 8);
-    memcpy(record + 2, game.highScoreInitials[row], 3);
-  }
+void SaveHighScores() { WriteHighScoreFile(EncodeHighScores()); }
+
+void WriteHighScoreFile(const HighScoreFileBytes& bytes) {
   if (ExistsUnwritable(highScoreFileName)) return;
-  WriteFileAtomically(highScoreFileName, bytes, sizeof bytes, nullptr);
+  WriteFileAtomically(highScoreFileName, bytes.data(), bytes.size(), nullptr);
+}
+
+bool SaveRequestedHighScores(HighScoreWriter write) {
+  // Read without the lock, as quitRequested is: a pass with nothing to save
+  // never contends with the tick.
+  if (game.highScoreSaveRequested == 0) return false;
+  HighScoreFileBytes bytes;
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    bytes = requestedSave;
+    game.highScoreSaveRequested = 0;
+  }
+  write(bytes);
+  return true;
 }
 
 void InsertHighScore() {
@@ -101,7 +131,7 @@ void EndInitialsEntry() {
   if (EntryRowValid() && game.entryPos >= 0 && game.entryPos < 3)
     game.highScoreInitials[game.entryRow][game.entryPos] = ' ';
   game.entryRow = -1;
-  SaveHighScores();
+  RequestHighScoreSave();
 }
 
 char PrintableInitial(char initial) {

@@ -4,6 +4,7 @@
 // little-endian score and three initial bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The table's file, relative to the current directory; tests point it
@@ -12,14 +13,30 @@ extern const char* highScoreFileName;
 
 inline constexpr int kHighScoreFileSize = 50;
 
+// The table as its file holds it.
+using HighScoreFileBytes = std::array<uint8_t, kHighScoreFileSize>;
+
+// Whatever puts the bytes on disk; tests stand in a slow or recording one.
+using HighScoreWriter = void (*)(const HighScoreFileBytes& bytes);
+
 // Defaults (200 down to 20, "ZED"), then as much of the file as exists; a
 // short file leaves the defaults after its end. Nothing is validated.
 void LoadHighScores();
 
-// Writes the table as it is (also mid-entry) atomically. When the file exists
-// but cannot be written, or its folder cannot be, nothing is saved and
-// nothing is reported.
+// Writes the table as it is (also mid-entry) atomically, through
+// WriteHighScoreFile. The save at shutdown, once the timer has stopped.
 void SaveHighScores();
+
+// Replaces the file with `bytes` atomically. When the file exists but cannot
+// be written, or its folder cannot be, nothing is saved and nothing is
+// reported. Main thread only, never under gameMutex: it waits on the disk.
+void WriteHighScoreFile(const HighScoreFileBytes& bytes);
+
+// Reads game.highScoreSaveRequested, and when it is set, the copy the tick
+// took at the request (under gameMutex, clearing the request); hands that
+// copy to `write` with the mutex released. Called by the main loop on every
+// pass and by the headless runner after every tick. True when it saved.
+bool SaveRequestedHighScores(HighScoreWriter write);
 
 // Inserts frameTotals[9] if it reaches row 9 and starts its initials entry.
 void InsertHighScore();
@@ -31,8 +48,10 @@ void ResetInitialsEntry();
 // is in progress.
 void HandleInitialsEntry();
 
-// Ends the entry in progress and saves the table, so the new row survives a
-// crash or a killed process.
+// Ends the entry in progress and requests a save of the table as it now is:
+// copies it and sets game.highScoreSaveRequested, for the main thread to
+// write, so the new row survives a crash or a killed process without the
+// tick waiting on the disk. Tick side, under gameMutex.
 void EndInitialsEntry();
 
 // The row's initials as they are drawn: a byte that has no glyph of its own

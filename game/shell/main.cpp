@@ -69,6 +69,7 @@ int main() {
   program.loop.dispatchEvent = DispatchWindowEvent;
   program.loop.drawFrame = DrawFrame;
   program.loop.swapBuffers = SwapSdlWindow;
+  program.loop.writeHighScores = WriteHighScoreFile;
 
   const int exitCode = RunGame(program);
   ShutDownSdl();

@@ -20,6 +20,7 @@ void ResetEntryState() {
 int32_t RunMainLoop(const MainLoopHooks& hooks) {
   int32_t frameCount = 0;
   while (game.quitRequested == 0) {
+    SaveRequestedHighScores(hooks.writeHighScores);
     WindowEvent event;
     if (hooks.pollEvent(&event)) {
       if (event.type == WindowEventType::Quit)

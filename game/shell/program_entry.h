@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/menus/high_scores.h"
 #include "platform/sdl/sdl_events.h"
 
 struct MainLoopHooks {
@@ -12,6 +13,7 @@ struct MainLoopHooks {
   void (*dispatchEvent)(const WindowEvent& event) = nullptr;
   int (*drawFrame)() = nullptr;  // 0 ends the loop without a swap
   void (*swapBuffers)() = nullptr;
+  HighScoreWriter writeHighScores = nullptr;  // the tick's requested save, lock released
 };
 
 struct GameProgram {
@@ -29,10 +31,13 @@ struct GameProgram {
   MainLoopHooks loop;
 };
 
-// Runs while quitRequested is 0, one pass at a time: a waiting event is
-// handled (a Quit event sets quitRequested) and nothing is drawn; with none
-// waiting, a frame is drawn when the window is not minimised, then the
-// buffers are swapped either way. Returns the number of swaps.
+// Runs while quitRequested is 0, one pass at a time. Each pass first writes
+// the high-score save the tick requested, if any, outside gameMutex
+// (SaveRequestedHighScores); then a waiting event is handled (a Quit event
+// sets quitRequested) and nothing is drawn; with none waiting, a frame is
+// drawn when the window is not minimised, then the buffers are swapped either
+// way. A request still pending when the loop ends is left to the shutdown
+// save, which writes the newer table. Returns the number of swaps.
 int32_t RunMainLoop(const MainLoopHooks& hooks);
 
 // The exit code: 0 in every case (a normal quit, a failed model load, no

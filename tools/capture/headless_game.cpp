@@ -37,6 +37,11 @@ std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options
 }
 
 void RunGameTick() {
-  std::lock_guard<std::mutex> lock(gameMutex);
-  GameTick();
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    GameTick();
+  }
+  // The main loop's next pass, as the game runs it: the save the tick
+  // requested, written with the lock released.
+  SaveRequestedHighScores(WriteHighScoreFile);
 }

@@ -20,5 +20,7 @@ struct HeadlessGameOptions {
 std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options,
                                               std::string* error);
 
-// One tick under the state mutex, as the timer thread runs it.
+// One tick under the state mutex, as the timer thread runs it, then the
+// high-score save it requested, if any, written outside the mutex as the
+// main loop's next pass writes it. No shutdown save: the runner has no window.
 void RunGameTick();

@@ -20,8 +20,9 @@
 
 #include "game/shell/state/lane_geometry.h"
 
-// A copyable atomic int, so `GameState` stays a plain struct that the frame can
-// copy whole while the quit request still crosses threads without a race.
+// A copyable atomic int, so `GameState` stays a plain struct that can be
+// copied whole while the requests between the threads (quit, save) still
+// cross them without a race.
 struct AtomicFlag {
   std::atomic<int32_t> value{0};
   AtomicFlag() = default;
@@ -214,6 +215,9 @@ struct GameState {
   // Program entry (game/shell): set by the main loop or a menu's Quit; read
   // on both threads.
   AtomicFlag quitRequested;
+  // The tick asks the main loop to save the high-score table; set by the tick,
+  // cleared by the main loop when it has taken the copy to write.
+  AtomicFlag highScoreSaveRequested;
   QV_GAME_STATE_FIELDS(QV_DECLARE_FIELD)
 };
 

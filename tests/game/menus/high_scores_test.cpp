@@ -155,6 +155,7 @@ TEST_F(HighScoresTest, EnterAfterOneCharacterEndsTheEntryAndSavesIt) {
   EXPECT_EQ(game.entryRow, -1);
   EXPECT_EQ(game.screenMode, HighScores);
   EXPECT_EQ(Initials(row), "Q  ");
+  SaveRequestedHighScores(WriteHighScoreFile);  // the main loop's next pass
   const Bytes saved = ReadFile();
   ASSERT_EQ(saved.size(), 50u);
   EXPECT_EQ(saved[row * 5], 150);
@@ -165,6 +166,33 @@ TEST_F(HighScoresTest, EnterAfterOneCharacterEndsTheEntryAndSavesIt) {
   game.keyDown[kKeyEnter] = 1;
   RunMenuTick();
   EXPECT_EQ(game.screenMode, TitleMenu);
+}
+
+// The tick only asks for the save; the main loop writes the table as it was
+// when the entry ended, whatever the tick has done to it since.
+TEST_F(HighScoresTest, EndedEntryIsSavedAsItWasAtTheRequest) {
+  Insert(150);
+  const int row = game.entryRow;
+  for (uint8_t code : {'A', 'B'}) Type(code);
+  game.keyDown[kKeyEnter] = 1;
+  RunMenuTick();
+  ASSERT_EQ(game.entryRow, -1);
+  EXPECT_FALSE(fs::exists(fileName)) << "the tick wrote the file itself";
+  EXPECT_NE(game.highScoreSaveRequested, 0);
+  Bytes atRequest = DefaultBytes();
+  atRequest.insert(atRequest.begin() + row * 5, {150, 0, 'A', 'B', ' '});
+  atRequest.resize(50);
+
+  // Before the main loop gets to it, a later change to the table.
+  game.highScores[0] = 299;
+  memcpy(game.highScoreInitials[row], "XYZ", 3);
+  EXPECT_TRUE(SaveRequestedHighScores(WriteHighScoreFile));
+  EXPECT_EQ(ReadFile(), atRequest);
+  EXPECT_EQ(game.highScoreSaveRequested, 0);
+
+  fs::remove(fileName);
+  EXPECT_FALSE(SaveRequestedHighScores(WriteHighScoreFile)) << "one request, one save";
+  EXPECT_FALSE(fs::exists(fileName));
 }
 
 TEST_F(HighScoresTest, EscapeDuringAnEntryEndsItAndStays) {

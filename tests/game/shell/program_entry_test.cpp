@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "game/menus/high_scores.h"
 #include "game/shell/frame_rate_report.h"
 #include "game/shell/state/game_state.h"
 #include "game/shell/window_events.h"
@@ -62,6 +64,8 @@ void FakeSwap() {
   if (onSwap) onSwap(swaps);
 }
 
+void FakeWriteHighScores(const HighScoreFileBytes&) { Log("writeHighScores"); }
+
 void RecordBox(const char* text, const char* caption, MessageIcon icon) {
   Log(std::string("box ") + caption + (icon == MessageIcon::Error ? " (error): " : ": ") + text);
 }
@@ -93,7 +97,7 @@ GameProgram FakeProgram() {
     if (!clockReadings.empty()) clockReadings.pop_front();
     return now;
   };
-  p.loop = {FakePoll, FakeDispatch, FakeDraw, FakeSwap};
+  p.loop = {FakePoll, FakeDispatch, FakeDraw, FakeSwap, FakeWriteHighScores};
   return p;
 }
 
@@ -160,6 +164,25 @@ TEST_F(ProgramEntry, QuitFromTheTickEndsTheLoopWithTheAverageRate) {
   ASSERT_GT(calls.size(), kStartUp.size() + shutdown.size());
   EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + kStartUp.size()), kStartUp);
   EXPECT_EQ(std::vector<std::string>(calls.end() - shutdown.size(), calls.end()), shutdown);
+}
+
+// The frame stands in for the tick that ends an entry: the loop writes the
+// save on its next pass, once; one still pending when the loop ends is left to
+// the shutdown save, which writes the newer table.
+TEST_F(ProgramEntry, SaveRequestedByTheTickIsWrittenOnTheNextPass) {
+  clockReadings = {0, 1};
+  onDraw = [](int frame) {
+    if (frame != 2 && frame != 4) return;
+    std::lock_guard<std::mutex> lock(gameMutex);
+    EndInitialsEntry();
+    if (frame == 4) game.quitRequested = 1;
+  };
+  RunGame(FakeProgram());
+  EXPECT_EQ(calls, Then(kStartUp, {"draw", "swap", "draw", "swap", "writeHighScores", "draw",
+                                   "swap", "draw", "swap", "stopTimer", "destroyGameWindow",
+                                   "closeSoundCues", "clock",
+                                   "box FRAMERATE TEST: FPS: 4.000000"}));
+  EXPECT_NE(game.highScoreSaveRequested, 0);
 }
 
 TEST_F(ProgramEntry, MinimisedWindowSwapsWithoutDrawingAndCountsThoseSwaps) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/menus/high_scores.h"
 #include "game/menus/screen_flow.h"
 #include "game/shell/state/game_state.h"
 #include "game/sim/ball_motion.h"
@@ -166,6 +170,32 @@ TEST_F(CaptureRunnerTest, UnknownDumpNameFailsTheRun) {
   std::string error;
   EXPECT_FALSE(Run("0 dump ballX nonsense\n", &error));
   EXPECT_EQ(error, "line 1 (tick 0): unknown value 'nonsense'");
+}
+
+// The runner writes the save an ended entry asks for after that tick, as the
+// game's main loop does, so a scripted game leaves its row in the file.
+TEST_F(CaptureRunnerTest, EndedEntryWritesTheFile) {
+  const std::string file = ::testing::TempDir() + "capture_highscores.dat";
+  std::filesystem::remove(file);
+  const char* previousFile = highScoreFileName;
+  highScoreFileName = file.c_str();
+  std::string error;
+  const bool ok = Run("0 set screenMode 4\n"
+                      "+0 set highScores[0] 123\n"
+                      "+0 set entryRow 0\n"
+                      "+1 press A 1\n"
+                      "+5 press Enter 1\n"
+                      "+5 dump entryRow\n",
+                      &error);
+  highScoreFileName = previousFile;
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(out.str(), "tick 11 entryRow=-1\n");
+  std::ifstream in(file, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  std::string expected(50, '\0');
+  expected.replace(0, 4, "\x7b\0A ", 4);
+  EXPECT_EQ(saved, expected);
+  std::filesystem::remove(file);
 }
 
 TEST_F(CaptureRunnerTest, QuitEndsTheScript) {
