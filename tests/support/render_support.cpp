@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include "game/shell/state/game_state.h"
+#include "game/render/renderer_setup.h"
 #include "game/render/viewport.h"
 
 namespace {
@@ -108,22 +109,7 @@ void SetBaselineGlState(int width, int height) {
   SetViewport(width, height);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glShadeModel(GL_SMOOTH);
-  glClearColor(0, 0, 0, 0.5f);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_NORMALIZE);
-  const float ambient[4] = {0.5f, 0.5f, 0.5f, 1}, diffuse[4] = {1, 1, 1, 1},
-              position[4] = {0, 0, 250, 1};
-  glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-  glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT1, GL_POSITION, position);
-  glEnable(GL_LIGHT1);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  SetUpGlState();
 }
 
 FrameView frameView;
