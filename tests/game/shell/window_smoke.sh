@@ -35,10 +35,14 @@ SDL_AUDIODRIVER=dummy "$build/quorvex" >game.out 2>game.err &
 game_pid=$!
 
 game=$(wait_window '^Quorvex$' 60 "$game_pid") || { echo "no Quorvex window"; cat game.err; exit 1; }
-sleep 2  # a few frames
 geometry=$(window_geometry "$game")
 [ "$geometry" = "1024x768+0+0" ] || { echo "window is $geometry, not 1024x768+0+0"; exit 1; }
-shot shot.png
+# The first frames come later in a sanitizer build: wait for them.
+for _ in $(seq 60); do
+  shot shot.png
+  image_is_blank shot.png 0.02 || break
+  sleep 0.5
+done
 size=$(convert shot.png -format '%wx%h' info:)
 [ "$size" = "1024x768" ] || { echo "screen is $size"; exit 1; }
 image_is_blank shot.png 0.02 && { echo "the screen is blank ($(spread_of shot.png))"; exit 1; }
