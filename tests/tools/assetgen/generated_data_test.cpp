@@ -258,9 +258,9 @@ TEST(GeneratedData, SoundsArePcmCues) {
     const char* file;
     double minSeconds, maxSeconds;
   };
-  const Expect table[] = {{"strike.wav", 1, 3},           {"ballreturn.wav", 1, 3},
+  const Expect table[] = {{"strike.wav", 1, 3},           {"ballreturn.wav", 1, 3.6},
                           {"step.wav", 0.1, 0.6},         {"hittrigger.wav", 0.3, 1.5},
-                          {"rolling.wav", 2.5, 6},        {"gutter.wav", 1, 4},
+                          {"rolling.wav", 2.5, 6},        {"gutter.wav", 1, 6},
                           {"pinsweeperback.wav", 0.5, 2}, {"pinsweeperout.wav", 0.5, 2}};
   for (const Expect& e : table) {
     std::vector<uint8_t> b = ReadFile(fs::path(kData) / "sounds" / e.file);

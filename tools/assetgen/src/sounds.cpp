@@ -115,15 +115,17 @@ Track Rolling() {
   return s;
 }
 
+// Long enough for the slowest ball, dropping in just past the foul line,
+// to reach the pit (about 5.4 s).
 Track Gutter() {
-  auto s = Silence(4.0f);
+  auto s = Silence(5.8f);
   Rng rng(21);
   AddHollowClonk(s, 0, 1.0f, rng);
   AddHollowClonk(s, 0.09f, 0.3f, rng);  // one small bounce
   RollShape roll;
   roll.start = 0.02f;
-  roll.end = 4.0f;
-  roll.level = {{0.02f, 0.0f}, {0.08f, 0.2f}, {3.0f, 0.16f}};
+  roll.end = 5.8f;
+  roll.level = {{0.02f, 0.0f}, {0.08f, 0.2f}, {3.0f, 0.16f}, {5.4f, 0.15f}};
   roll.bodyLow = 80;
   roll.bodyHigh = 600;
   roll.resonances = {300, 470, 650, 1000};
@@ -137,9 +139,9 @@ Track Gutter() {
   roll.seed = 22;
   AddRoll(s, roll);
   // The ball wanders against the channel's walls.
-  for (float t = 0.4f; t < 3.2f; t += rng.Range(0.25f, 0.7f))
+  for (float t = 0.4f; t < 5.0f; t += rng.Range(0.25f, 0.7f))
     AddHollowClonk(s, t, rng.Range(0.06f, 0.16f), rng);
-  Finish(s, 0.3f, 3.0f, -22, 121);
+  Finish(s, 0.3f, 5.4f, -22, 121);
   return s;
 }
 
@@ -156,15 +158,17 @@ Track Step() {
   return s;
 }
 
+// The returned ball comes to rest against the rack's stop 3.14 s after the
+// lift lets it go.
 Track BallReturn() {
-  auto s = Silence(3.0f);
+  auto s = Silence(3.5f);
   Rng rng(41);
   // The lift wheel lets the ball go onto the rails.
   AddMetalClunk(s, 0, 0.45f, 380, rng);
   AddBallThud(s, 0, 0.8f, 90, rng);
   RollShape roll;
   roll.start = 0.01f;
-  roll.end = 3.0f;
+  roll.end = 3.14f;
   // Loud while it is fast, quiet while it stops, steady on the way to the rack.
   roll.level = {{0.01f, 0.0f}, {0.03f, 0.3f}, {0.75f, 0.04f}, {1.0f, 0.03f}, {1.25f, 0.16f}};
   roll.bodyLow = 90;
@@ -180,7 +184,9 @@ Track BallReturn() {
   AddRoll(s, roll);
   AddMetalClunk(s, 1.7f, 0.08f, 900, rng);  // joints in the rails
   AddMetalClunk(s, 2.45f, 0.07f, 950, rng);
-  Finish(s, 0.2f, 2.85f, -24, 141);
+  AddBallThud(s, 3.14f, 0.35f, 110, rng);  // against the stop
+  AddMetalClunk(s, 3.14f, 0.12f, 420, rng);
+  Finish(s, 0.2f, 3.3f, -24, 141);
   return s;
 }
 
