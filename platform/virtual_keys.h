@@ -20,3 +20,11 @@ inline constexpr int kKeyNumpad0 = 96, kKeyNumpad9 = 105;
 inline constexpr int kKeyMultiply = 106, kKeyAdd = 107, kKeySeparator = 108,
                      kKeySubtract = 109, kKeyDecimal = 110, kKeyDivide = 111;
 inline constexpr int kKeyF1 = 112, kKeyF4 = 115, kKeyF10 = 121, kKeyF12 = 123;
+// A game controller's buttons, by their Win32 codes (VK_GAMEPAD_*). A press
+// of one stores its code in lastKeyCode, never the keyboard key it stands for,
+// so no controller button types an initial; the left stick's pushes share the
+// d-pad's codes.
+inline constexpr int kKeyPadA = 0xC3, kKeyPadB = 0xC4, kKeyPadY = 0xC6;
+inline constexpr int kKeyPadRightShoulder = 0xC7, kKeyPadLeftShoulder = 0xC8;
+inline constexpr int kKeyPadUp = 0xCB, kKeyPadDown = 0xCC, kKeyPadLeft = 0xCD,
+                     kKeyPadRight = 0xCE;

@@ -9,7 +9,8 @@ enum class WindowEventType {
   None,            // an event the game has no use for
   Quit,            // the application is asked to end (the WM_QUIT of the loop)
   CloseRequested,  // the window's close box
-  KeyDown,         // key: virtual-key code; repeat set for auto-repeats
+  KeyDown,         // key: virtual-key code; repeat set for auto-repeats;
+                   // padCode: the controller button's code, for a controller
   KeyUp,
   SystemKeyDown,   // Alt held, or F10: not game input
   SystemKeyUp,
@@ -26,6 +27,10 @@ enum class WindowEventType {
 struct WindowEvent {
   WindowEventType type = WindowEventType::None;
   uint8_t key = 0;
+  // A controller's key events: its button's own code (kKeyPad*), which
+  // lastKeyCode takes instead of `key`; `key` is the keyboard key the button
+  // stands for, 0 for one that stands for none. 0 for the keyboard.
+  uint8_t padCode = 0;
   bool repeat = false;
   bool alt = false;
   int width = 0;

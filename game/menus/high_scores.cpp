@@ -5,6 +5,7 @@
 
 #include "game/shell/state/game_state.h"
 #include "platform/atomic_file.h"
+#include "platform/virtual_keys.h"
 
 const char* highScoreFileName = "highscores.dat";
 
@@ -24,6 +25,25 @@ void SetDefaultHighScores() {
 bool AcceptedInitialKey(uint8_t code) {
   return code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 90) ||
          (code >= 97 && code <= 122);
+}
+
+// A controller chooses each initial in place before it moves on: Up steps
+// forward through this ring, Down back. Its first place, the blank, is no
+// choice at all: the placeholder shows there, and moving on leaves a space.
+constexpr char kPadChoices[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kPadChoiceCount = sizeof kPadChoices - 1;
+
+// What the entry position holds when the controller is choosing. The
+// keyboard never leaves one there: its characters move the entry on.
+bool IsPadChoice(char initial) {
+  return (initial >= 'A' && initial <= 'Z') || (initial >= '0' && initial <= '9');
+}
+
+char StepPadChoice(char initial, int way) {
+  int at = 0;
+  if (IsPadChoice(initial))
+    while (kPadChoices[at] != initial) ++at;
+  return kPadChoices[(at + way + kPadChoiceCount) % kPadChoiceCount];
 }
 
 bool EntryRowValid() { return game.entryRow >= 0 && game.entryRow < kRows; }
@@ -111,24 +131,33 @@ void HandleInitialsEntry() {
   if (game.screenMode != HighScores || !EntryRowValid()) return;
   if (game.entryPos < 0 || game.entryPos > 3) game.entryPos = 3;
   char* initials = game.highScoreInitials[game.entryRow];
-  if (game.entryPos < 3) {
-    initials[game.entryPos] = kPlaceholderCycle[(game.placeholderClock / 250) & 3];
+  const bool open = game.entryPos < 3;
+  if (open) {
+    if (!IsPadChoice(initials[game.entryPos]))
+      initials[game.entryPos] = kPlaceholderCycle[(game.placeholderClock / 250) & 3];
     if (++game.placeholderClock > 999) game.placeholderClock = 0;
   }
   const uint8_t code = game.lastKeyCode;
-  if (game.entryPos < 3 && AcceptedInitialKey(code)) {
+  if (open && AcceptedInitialKey(code)) {
     initials[game.entryPos] = static_cast<char>(code);
     ++game.entryPos;
-  } else if (code == 8) {
-    if (game.entryPos < 3) initials[game.entryPos] = ' ';
+  } else if (code == 8 || code == kKeyPadLeft) {
+    if (open) initials[game.entryPos] = ' ';
     if (game.entryPos > 0) --game.entryPos;
     initials[game.entryPos] = ' ';
+  } else if (open && (code == kKeyPadUp || code == kKeyPadDown)) {
+    initials[game.entryPos] = StepPadChoice(initials[game.entryPos], code == kKeyPadUp ? 1 : -1);
+  } else if (open && code == kKeyPadRight) {
+    if (!IsPadChoice(initials[game.entryPos])) initials[game.entryPos] = ' ';
+    ++game.entryPos;
   }
   game.lastKeyCode = 0;
 }
 
+// A letter the controller is choosing is kept, as if it had moved on.
 void EndInitialsEntry() {
-  if (EntryRowValid() && game.entryPos >= 0 && game.entryPos < 3)
+  if (EntryRowValid() && game.entryPos >= 0 && game.entryPos < 3 &&
+      !IsPadChoice(game.highScoreInitials[game.entryRow][game.entryPos]))
     game.highScoreInitials[game.entryRow][game.entryPos] = ' ';
   game.entryRow = -1;
   RequestHighScoreSave();

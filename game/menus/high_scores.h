@@ -45,10 +45,14 @@ void InsertHighScore();
 void ResetInitialsEntry();
 
 // The tick's initials step; acts only on the high-score screen while an entry
-// is in progress.
+// is in progress. A typed character (lastKeyCode) takes the entry position and
+// moves on; a controller (its button codes in lastKeyCode) chooses the letter
+// at the position with Up and Down, moves on with Right and goes back with
+// Left, as Backspace does.
 void HandleInitialsEntry();
 
-// Ends the entry in progress and requests a save of the table as it now is:
+// Ends the entry in progress (keeping a letter a controller is choosing at the
+// entry position) and requests a save of the table as it now is:
 // copies it and sets game.highScoreSaveRequested, for the main thread to
 // write, so the new row survives a crash or a killed process without the
 // tick waiting on the disk. Tick side, under gameMutex.

@@ -9,11 +9,13 @@
 
 namespace {
 
-void RecordKeyDown(uint8_t key) {
-  if (key == 0) return;
+// A controller's press leaves its own code in lastKeyCode, so that it never
+// types an initial; the key it stands for (if any) is held as the keyboard's.
+void RecordKeyDown(uint8_t key, uint8_t padCode) {
+  if (key == 0 && padCode == 0) return;
   std::lock_guard<std::mutex> lock(gameMutex);
-  game.lastKeyCode = key;
-  game.keyDown[key] = 1;
+  game.lastKeyCode = padCode != 0 ? padCode : key;
+  if (key != 0) game.keyDown[key] = 1;
 }
 
 // Also for system key-ups: a key held while Alt went down must not stay down.
@@ -48,7 +50,7 @@ void Resize(int width, int height) {
 WindowAction HandleWindowEvent(const WindowEvent& event) {
   switch (event.type) {
     case WindowEventType::KeyDown:
-      RecordKeyDown(event.key);
+      RecordKeyDown(event.key, event.padCode);
       break;
     case WindowEventType::KeyUp:
     case WindowEventType::SystemKeyUp:

@@ -11,7 +11,8 @@
 namespace {
 
 // The digit keys in the order they are tested, with the slow-motion factor
-// each selects.
+// each selects: also the order of the factors, slowest first, along which a
+// controller's shoulder buttons step.
 struct SpeedKey {
   int key;
   float target;
@@ -20,6 +21,19 @@ constexpr SpeedKey kSpeedKeys[10] = {
     {'1', 0.001f}, {'2', 0.005f}, {'3', 0.01f}, {'4', 0.05f}, {'5', 0.1f},
     {'6', 0.25f},  {'7', 0.5f},   {'8', 0.7f},  {'9', 0.9f},  {'0', 1.0f},
 };
+
+// The next factor along the digit keys' ladder, one way (+1 faster, -1
+// slower); the ends stay where they are.
+float StepTimeScale(float target, int way) {
+  if (way > 0) {
+    for (const SpeedKey& speed : kSpeedKeys)
+      if (speed.target > target) return speed.target;
+  } else {
+    for (int i = 9; i >= 0; --i)
+      if (kSpeedKeys[i].target < target) return kSpeedKeys[i].target;
+  }
+  return target;
+}
 
 // The camera travels back toward the bowler at `rate` x cameraSpeed; true once
 // it has arrived.
@@ -71,12 +85,19 @@ void StepGame() {
 }
 
 void ReadSpeedKeys() {
+  // A shoulder press is taken from lastKeyCode also when a held digit wins,
+  // so that it cannot act on a later tick.
+  int way = 0;
+  if (game.lastKeyCode == kKeyPadRightShoulder) way = 1;
+  if (game.lastKeyCode == kKeyPadLeftShoulder) way = -1;
+  if (way != 0) game.lastKeyCode = 0;
   for (const SpeedKey& speed : kSpeedKeys) {
     if (game.keyDown[speed.key] != 0) {
       game.timeScaleTarget = speed.target;
       return;
     }
   }
+  if (way != 0) game.timeScaleTarget = StepTimeScale(game.timeScaleTarget, way);
 }
 
 void ResetViewKeys() { game.pinViewHeld = 0; }

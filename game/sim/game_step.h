@@ -12,7 +12,9 @@ void ResetPhases();
 void StepGame();
 
 // Reads keyDown (digits 1..9, then 0: the first held wins); writes timeScaleTarget, kept
-// while none is held. GameTick, every tick, every screen.
+// while none is held. With no digit held, a controller's shoulder press (lastKeyCode, taken
+// and cleared) steps it to the next digit's factor, left slower, right faster.
+// GameTick, every tick, every screen.
 void ReadSpeedKeys();
 
 // No inspection view held (pinViewHeld 0). SetStartingValues.

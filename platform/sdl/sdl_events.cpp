@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/sdl_event_translation.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_window_handle.h"
 #include "platform/virtual_keys.h"
@@ -58,6 +59,7 @@ WindowEvent WindowChange(const SDL_WindowEvent& change) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       SetPointerCaptured(false);
+      ForgetGamepadInput();
       event.type = WindowEventType::FocusLost;
       break;
     default:
@@ -98,10 +100,40 @@ WindowEvent TranslateSdlEvent(const SDL_Event& sdl) {
   return event;
 }
 
+namespace {
+
+// A controller's event can give several window events (an unplug releases
+// every key it held): they wait here and are taken one per poll.
+GamepadEvents waiting;
+int nextWaiting = 0;
+// The sticks report once each time the queue runs dry, that is once a frame.
+bool sticksReported = false;
+
+}  // namespace
+
 bool PollWindowEvent(WindowEvent* event) {
+  if (nextWaiting < waiting.count) {
+    *event = waiting.events[nextWaiting++];
+    return true;
+  }
   SDL_Event sdl;
-  if (!SDL_PollEvent(&sdl)) return false;
-  *event = TranslateSdlEvent(sdl);
+  if (SDL_PollEvent(&sdl)) {
+    *event = WindowEvent{};
+    if (!TranslateGamepadEvent(sdl, &waiting)) {
+      *event = TranslateSdlEvent(sdl);
+    } else if (waiting.count > 0) {
+      *event = waiting.events[0];
+      nextWaiting = 1;
+    }
+    return true;
+  }
+  if (sticksReported) {
+    sticksReported = false;
+    return false;
+  }
+  *event = ReportStickMotion(SDL_GetTicks64());
+  if (event->type == WindowEventType::None) return false;
+  sticksReported = true;
   return true;
 }
 

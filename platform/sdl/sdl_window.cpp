@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_window_handle.h"
 
 namespace {
@@ -99,6 +100,8 @@ WindowOpenResult OpenSdlWindow(const WindowRequest& request, int* width, int* he
   // The pointer is the game's only while the window has the focus (the event
   // pump takes it on FocusGained and gives it back on FocusLost).
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) SDL_SetRelativeMouseMode(SDL_TRUE);
+  // Without controller support the keyboard and mouse are the game's input.
+  OpenGamepads();
   SDL_GL_GetDrawableSize(window, width, height);
   return WindowOpenResult::Opened;
 }
@@ -132,6 +135,7 @@ void GameWindowRefocused() {
 
 bool CloseSdlWindow() {
   bool released = true;
+  CloseGamepads();
   SDL_SetRelativeMouseMode(SDL_FALSE);
   SDL_ShowCursor(SDL_ENABLE);
   if (context) {
