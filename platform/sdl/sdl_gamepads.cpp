@@ -157,9 +157,11 @@ void FollowAxis(const SDL_ControllerAxisEvent& axis, GamepadEvents* out) {
 void FollowButton(const SDL_ControllerButtonEvent& button, GamepadEvents* out) {
   const Source source = ButtonSource(button.button);
   if (source == kNoSource) return;
-  Gamepad* pad = FollowPad(button.which);
+  // A release from a controller not followed holds nothing.
+  const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+  Gamepad* pad = down ? FollowPad(button.which) : FindPad(button.which);
   if (!pad) return;
-  if (button.type == SDL_CONTROLLERBUTTONDOWN)
+  if (down)
     Press(*pad, source, out);
   else
     Release(*pad, source, out);
@@ -237,15 +239,12 @@ WindowEvent ReportStickMotion(uint64_t nowMs) {
     deflectionX += Deflection(pad.stickX);
     deflectionY += Deflection(pad.stickY);
   }
-  // A centred axis leaves no fraction behind to creep out later.
-  if (deflectionX == 0) carryX = 0;
-  if (deflectionY == 0) carryY = 0;
   WindowEvent motion;
   if (deflectionX == 0 && deflectionY == 0) {
     lastReportMs = nowMs;
     return motion;
   }
-  if (nowMs < lastReportMs + kStickReportMs) return motion;
+  if (nowMs - lastReportMs < kStickReportMs) return motion;
   uint64_t elapsedMs = nowMs - lastReportMs;
   if (elapsedMs > kStickLongestReportMs) elapsedMs = kStickLongestReportMs;
   lastReportMs = nowMs;

@@ -3,8 +3,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/shell/state/game_state.h"
 #include "platform/headless/headless_gl.h"
+#include "platform/sdl/sdl_gamepads.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
@@ -82,6 +86,106 @@ TEST_F(WindowEvents, LosingTheFocusReleasesHeldKeys) {
   HandleWindowEvent(Make(WindowEventType::FocusLost));
   EXPECT_EQ(game.keyDown[13], 0);
   EXPECT_EQ(game.keyDown[39], 0);
+}
+
+TEST_F(WindowEvents, AControllerPressHoldsItsKeyAndLeavesItsOwnCode) {
+  WindowEvent y = Make(WindowEventType::KeyDown, kKeyQ);
+  y.padCode = kKeyPadY;
+  HandleWindowEvent(y);
+  EXPECT_EQ(game.keyDown[kKeyQ], 1);
+  EXPECT_EQ(game.lastKeyCode, kKeyPadY) << "so the initials entry does not type a Q";
+
+  WindowEvent shoulder = Make(WindowEventType::KeyDown, 0);
+  shoulder.padCode = kKeyPadLeftShoulder;
+  HandleWindowEvent(shoulder);
+  EXPECT_EQ(game.lastKeyCode, kKeyPadLeftShoulder);
+  EXPECT_EQ(game.keyDown[0], 0);
+
+  y.type = WindowEventType::KeyUp;
+  HandleWindowEvent(y);
+  EXPECT_EQ(game.keyDown[kKeyQ], 0);
+  EXPECT_EQ(game.lastKeyCode, kKeyPadLeftShoulder);
+}
+
+// Two controllers pressed, pushed and pulled out at random, their events
+// through the platform's translation and this handling: at every step each
+// key is down exactly while some controller holds it, and once both are gone
+// nothing is.
+TEST_F(WindowEvents, ControllersComingAndGoingLeaveNoKeyStuck) {
+  CloseGamepads();
+  const Uint8 buttons[] = {SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
+                           SDL_CONTROLLER_BUTTON_Y,           SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                           SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                           SDL_CONTROLLER_BUTTON_DPAD_DOWN,   SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                           SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+  // Extremes hold the stick's arrow; the rest (jitter) hold nothing.
+  const int stickValues[] = {-32768, 32767, 0, kStickDeadZone - 1, 1 - kStickDeadZone, 100, -100};
+  struct Model {
+    SDL_JoystickID id;
+    bool held[SDL_CONTROLLER_BUTTON_MAX] = {};
+    int x = 0;
+    int y = 0;
+  };
+  Model pads[2] = {{1}, {2}};
+  SDL_JoystickID nextId = 3;
+
+  auto expectedDown = [&](int key) {
+    for (const Model& pad : pads) {
+      const bool* b = pad.held;
+      if (key == kKeyEnter && b[SDL_CONTROLLER_BUTTON_A]) return true;
+      if (key == kKeyEscape && b[SDL_CONTROLLER_BUTTON_B]) return true;
+      if (key == kKeyQ && b[SDL_CONTROLLER_BUTTON_Y]) return true;
+      if (key == kKeyUp && (b[SDL_CONTROLLER_BUTTON_DPAD_UP] || pad.y == -32768)) return true;
+      if (key == kKeyDown && (b[SDL_CONTROLLER_BUTTON_DPAD_DOWN] || pad.y == 32767)) return true;
+      if (key == kKeyLeft && (b[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || pad.x == -32768)) return true;
+      if (key == kKeyRight && (b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] || pad.x == 32767)) return true;
+    }
+    return false;
+  };
+  auto feed = [](const SDL_Event& sdl) {
+    GamepadEvents out;
+    ASSERT_TRUE(TranslateGamepadEvent(sdl, &out));
+    for (int i = 0; i < out.count; ++i) HandleWindowEvent(out.events[i]);
+  };
+
+  std::mt19937 random(18);
+  for (int step = 0; step < 5000; ++step) {
+    Model& pad = pads[random() % 2];
+    SDL_Event sdl{};
+    const int what = static_cast<int>(random() % 100);
+    if (what < 2) {
+      sdl.type = SDL_CONTROLLERDEVICEREMOVED;
+      sdl.cdevice.which = pad.id;
+      pad = Model{nextId++};  // plugged back in: a new instance
+    } else if (what < 60) {
+      const Uint8 button = buttons[random() % std::size(buttons)];
+      const bool down = random() % 2 == 0;
+      sdl.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+      sdl.cbutton.which = pad.id;
+      sdl.cbutton.button = button;
+      pad.held[button] = down;
+    } else {
+      const int value = stickValues[random() % std::size(stickValues)];
+      const bool x = random() % 2 == 0;
+      sdl.type = SDL_CONTROLLERAXISMOTION;
+      sdl.caxis.which = pad.id;
+      sdl.caxis.axis = x ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
+      sdl.caxis.value = static_cast<Sint16>(value);
+      (x ? pad.x : pad.y) = value;
+    }
+    feed(sdl);
+    for (int key : {kKeyEnter, kKeyEscape, kKeyQ, kKeyUp, kKeyDown, kKeyLeft, kKeyRight})
+      ASSERT_EQ(game.keyDown[key], expectedDown(key) ? 1 : 0) << "key " << key << ", step " << step;
+    ASSERT_TRUE(game.lastKeyCode == 0 || game.lastKeyCode >= kKeyPadA) << "a pad typed a character";
+  }
+  for (Model& pad : pads) {
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = pad.id;
+    feed(removed);
+  }
+  for (int key = 0; key < 256; ++key) EXPECT_EQ(game.keyDown[key], 0) << key;
+  CloseGamepads();
 }
 
 TEST_F(WindowEvents, CloseBoxQuits) {
