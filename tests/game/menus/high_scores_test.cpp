@@ -126,6 +126,52 @@ TEST_F(HighScoresTest, KeysOutsideTheAcceptedRangesAreDropped) {
   EXPECT_EQ(Initials(row), "a 7");
 }
 
+// A controller chooses each letter in place with Up and Down and moves on
+// with Right; Left goes back as Backspace does.
+TEST_F(HighScoresTest, AControllerChoosesEachLetterThenMovesOn) {
+  Insert(150);
+  const int row = game.entryRow;
+  struct Step {
+    int code;
+    const char* initials;  // '*' where the placeholder shows
+    int pos;
+  };
+  const Step steps[] = {
+      {kKeyPadUp, "A  ", 0},    {kKeyPadUp, "B  ", 0},     {kKeyPadDown, "A  ", 0},
+      {kKeyPadDown, "*  ", 0},  // the blank between 9 and A: no letter chosen
+      {kKeyPadDown, "9  ", 0},  {kKeyPadDown, "8  ", 0},   {kKeyPadRight, "8* ", 1},
+      {kKeyPadRight, "8 *", 2},  // moving on from no letter leaves a space
+      {kKeyPadUp, "8 A", 2},    {kKeyPadLeft, "8* ", 1},   {kKeyPadUp, "8A ", 1},
+      {kKeyPadUp, "8B ", 1},    {'Z', "8Z*", 2},  // a typed key takes the choice's place
+      {kKeyPadUp, "8ZA", 2},    {kKeyPadRight, "8ZA", 3},  {kKeyPadUp, "8ZA", 3},
+      {kKeyPadLeft, "8Z*", 2},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    Type(static_cast<uint8_t>(step.code));
+    Type(0);  // a tick later: a choice stays, the placeholder turns
+    std::string shown = Initials(row);
+    if (game.entryPos < 3 && std::string("\\|/-").find(shown[game.entryPos]) != std::string::npos)
+      shown[game.entryPos] = '*';
+    EXPECT_EQ(shown, step.initials) << "step " << n;
+    EXPECT_EQ(game.entryPos, step.pos) << "step " << n;
+    ++n;
+  }
+}
+
+TEST_F(HighScoresTest, ConfirmKeepsTheLetterTheControllerIsChoosing) {
+  Insert(150);
+  const int row = game.entryRow;
+  for (int code : {kKeyPadUp, kKeyPadUp, kKeyPadRight, kKeyPadDown})
+    Type(static_cast<uint8_t>(code));
+  // A, as the controller sends it: Enter held, its own code the last press.
+  game.keyDown[kKeyEnter] = 1;
+  game.lastKeyCode = kKeyPadA;
+  RunMenuTick();
+  EXPECT_EQ(game.entryRow, -1);
+  EXPECT_EQ(Initials(row), "B9 ");
+}
+
 TEST_F(HighScoresTest, PlaceholderTurnsAQuarterSecondEachAndIsNotReset) {
   Insert(150);
   const int row = game.entryRow;

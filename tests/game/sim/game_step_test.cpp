@@ -6,6 +6,7 @@
 
 #include "game/shell/state/game_state.h"
 #include "game/sim/game_step.h"
+#include "platform/virtual_keys.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
@@ -40,6 +41,43 @@ TEST_F(GameTickStepsTest, DigitKeysSelectTheFirstHeldInTheOrderOneToZero) {
     ReadSpeedKeys();
     EXPECT_FLOAT_EQ(game.timeScaleTarget, c.target) << "released keys keep the target";
   }
+}
+
+// A shoulder press steps along the digits' factors once, from wherever the
+// target is, and is used up; a held digit still wins.
+TEST_F(GameTickStepsTest, ShoulderPressesStepAlongTheDigitsFactors) {
+  const float ladder[10] = {0.001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.25f, 0.5f, 0.7f, 0.9f, 1.0f};
+  auto press = [](int code) {
+    game.lastKeyCode = static_cast<uint8_t>(code);
+    ReadSpeedKeys();
+    EXPECT_EQ(game.lastKeyCode, 0);
+  };
+  game.timeScaleTarget = 1;
+  for (int i = 8; i >= 0; --i) {
+    press(kKeyPadLeftShoulder);
+    EXPECT_FLOAT_EQ(game.timeScaleTarget, ladder[i]);
+  }
+  press(kKeyPadLeftShoulder);
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 0.001f) << "the slowest end holds";
+  for (int i = 1; i < 10; ++i) {
+    press(kKeyPadRightShoulder);
+    EXPECT_FLOAT_EQ(game.timeScaleTarget, ladder[i]);
+  }
+  press(kKeyPadRightShoulder);
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 1.0f) << "full speed holds";
+
+  ReadSpeedKeys();
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 1.0f) << "a press acts once";
+  HoldOnly({'5'});
+  press(kKeyPadRightShoulder);
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 0.1f) << "the digit wins";
+  HoldOnly({});
+  ReadSpeedKeys();
+  EXPECT_FLOAT_EQ(game.timeScaleTarget, 0.1f) << "and the press is gone";
+
+  game.lastKeyCode = 'A';
+  ReadSpeedKeys();
+  EXPECT_EQ(game.lastKeyCode, 'A') << "other presses are left for the initials";
 }
 
 TEST_F(GameTickStepsTest, TimeScaleEasesByFixedStepsWithoutOvershoot) {
