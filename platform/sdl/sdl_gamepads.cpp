@@ -31,12 +31,14 @@ struct SourceKeys {
   uint8_t padCode;
 };
 
+// By Source.
 constexpr SourceKeys kSourceKeys[kSourceCount] = {
-    {kKeyUp, kKeyPadUp},        {kKeyDown, kKeyPadDown}, {kKeyLeft, kKeyPadLeft},
-    {kKeyRight, kKeyPadRight},  {kKeyUp, kKeyPadUp},     {kKeyDown, kKeyPadDown},
-    {kKeyLeft, kKeyPadLeft},    {kKeyRight, kKeyPadRight}, {kKeyEnter, kKeyPadA},
-    {kKeyEscape, kKeyPadB},     {kKeyQ, kKeyPadY},       {0, kKeyPadLeftShoulder},
-    {0, kKeyPadRightShoulder},
+    {kKeyUp, kKeyPadUp},       {kKeyDown, kKeyPadDown},   // d-pad
+    {kKeyLeft, kKeyPadLeft},   {kKeyRight, kKeyPadRight},
+    {kKeyUp, kKeyPadUp},       {kKeyDown, kKeyPadDown},   // stick
+    {kKeyLeft, kKeyPadLeft},   {kKeyRight, kKeyPadRight},
+    {kKeyEnter, kKeyPadA},     {kKeyEscape, kKeyPadB},    {kKeyQ, kKeyPadY},
+    {0, kKeyPadLeftShoulder},  {0, kKeyPadRightShoulder},
 };
 
 static_assert(kSourceCount <= GamepadEvents::kCapacity, "an unplug's releases must fit");
@@ -210,25 +212,25 @@ int TakePixels(float& carry) {
 bool TranslateGamepadEvent(const SDL_Event& event, GamepadEvents* out) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-      *out = GamepadEvents{};
-      OpenAddedPad(event.cdevice.which);
-      return true;
     case SDL_CONTROLLERDEVICEREMOVED:
-      *out = GamepadEvents{};
-      if (Gamepad* pad = FindPad(event.cdevice.which)) DropPad(*pad, out);
-      return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      *out = GamepadEvents{};
-      FollowButton(event.cbutton, out);
-      return true;
     case SDL_CONTROLLERAXISMOTION:
-      *out = GamepadEvents{};
-      FollowAxis(event.caxis, out);
-      return true;
+      break;
     default:
       return false;
   }
+  *out = GamepadEvents{};
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    OpenAddedPad(event.cdevice.which);
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    if (Gamepad* pad = FindPad(event.cdevice.which)) DropPad(*pad, out);
+  } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+    FollowAxis(event.caxis, out);
+  } else {
+    FollowButton(event.cbutton, out);
+  }
+  return true;
 }
 
 WindowEvent ReportStickMotion(uint64_t nowMs) {
