@@ -9,6 +9,16 @@
 
 namespace {
 
+// The motion waiting for the tick is the pointer's way from the middle of the
+// screen, as reading the pointer and re-centring it would give: however long
+// the tick does not read it (the whole throw), it cannot exceed half the
+// screen, so the next ball's bowler cannot be thrown across the lane by it.
+void AddPendingMotion(int32_t& pending, int delta, int16_t screenSize) {
+  const int64_t limit = screenSize > 1 ? screenSize / 2 : 1;
+  const int64_t sum = static_cast<int64_t>(pending) + delta;
+  pending = static_cast<int32_t>(sum < -limit ? -limit : sum > limit ? limit : sum);
+}
+
 // A controller's press leaves its own code in lastKeyCode, so that it never
 // types an initial; the key it stands for (if any) is held as the keyboard's.
 void RecordKeyDown(uint8_t key, uint8_t padCode) {
@@ -72,8 +82,8 @@ WindowAction HandleWindowEvent(const WindowEvent& event) {
     }
     case WindowEventType::MouseMotion: {
       std::lock_guard<std::mutex> lock(gameMutex);
-      game.pendingMouseX += event.dx;
-      game.pendingMouseY += event.dy;
+      AddPendingMotion(game.pendingMouseX, event.dx, game.screenWidth);
+      AddPendingMotion(game.pendingMouseY, event.dy, game.screenHeight);
       break;
     }
     case WindowEventType::Minimised: {

@@ -215,6 +215,24 @@ TEST_F(WindowEvents, MouseMotionAddsUpUntilTheTickTakesIt) {
   EXPECT_EQ(game.pendingMouseY, 7);
 }
 
+// While the tick does not read the motion (the whole of a throw), it piles up
+// no further than the pointer could go: half the screen each way.
+TEST_F(WindowEvents, MotionWaitingForTheTickStaysWithinHalfTheScreen) {
+  game.screenWidth = 1024;
+  game.screenHeight = 768;
+  WindowEvent motion = Make(WindowEventType::MouseMotion);
+  motion.dx = 300;
+  motion.dy = -300;
+  for (int i = 0; i < 10; ++i) HandleWindowEvent(motion);
+  EXPECT_EQ(game.pendingMouseX, 512);
+  EXPECT_EQ(game.pendingMouseY, -384);
+  motion.dx = -2000;
+  motion.dy = 2000;
+  HandleWindowEvent(motion);
+  EXPECT_EQ(game.pendingMouseX, -512);
+  EXPECT_EQ(game.pendingMouseY, 384);
+}
+
 TEST_F(WindowEvents, MinimiseStopsDrawingAndRestoreResumes) {
   HandleWindowEvent(Make(WindowEventType::FocusLost));
   EXPECT_EQ(game.windowActive, 1) << "deactivation alone changes nothing";
