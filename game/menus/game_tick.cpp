@@ -1,12 +1,16 @@
 #include "game/menus/game_tick.h"
 
 #include "game/menus/ball_select.h"
+#include "game/menus/fast_forward.h"
 #include "game/menus/high_scores.h"
+#include "game/menus/hints.h"
 #include "game/menus/screen_flow.h"
 #include "game/shell/state/game_state.h"
 #include "game/sim/game_step.h"
 
 void GameTick() {
+  // Sees the mouse motion and clicks before the steps below use them up.
+  WatchPlayerActivity();
   if (game.screenMode > 0) AnimateMenuScreens();
   switch (game.screenMode) {
     case InGame:
@@ -34,4 +38,7 @@ void GameTick() {
   HandleConfirm();
   game.leftButtonClicked = 0;
   game.rightButtonClicked = 0;
+  // Only the hint and fast-forward fields from here on: what the frame shows.
+  ChooseHint();
+  game.fastForwarding = FastForwardApplies() ? 1 : 0;
 }

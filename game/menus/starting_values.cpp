@@ -2,6 +2,7 @@
 
 #include "game/menus/ball_select.h"
 #include "game/menus/high_scores.h"
+#include "game/menus/hints.h"
 #include "game/menus/options_screen.h"
 #include "game/menus/screen_flow.h"
 #include "game/sim/game_step.h"
@@ -13,6 +14,7 @@ void SetStartingValues() {
   ResetOptions();
   ResetBallSelect();
   ResetInitialsEntry();
+  ResetHints();
   ResetViewKeys();
   RaiseDeckOverRack();
 }

@@ -1,4 +1,5 @@
-// The timer's callback: one tick of the game under gameMutex.
+// The timer's callback: one period of the game under gameMutex, one tick or,
+// while fast-forward applies, a run of them (game/menus/fast_forward.h).
 #pragma once
 
 void SimTimerTick();

@@ -91,6 +91,8 @@ void TakeGameFields(const GameState& g, FrameView& v) {
   CopyArray(g.frameTotals, v.frameTotals);
   v.frameIndex = g.frameIndex;
   if (v.cameraView == 1 || v.cameraView == 2) CopyArray(g.laneOil, v.laneOil);
+  v.hintShown = g.hintShown;
+  v.fastForwarding = g.fastForwarding;
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ struct FrameView {
   int16_t frameTotals[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int16_t frameIndex = 0;
   float laneOil[kLaneOilCells] = {};  // copied while cameraView is 1 or 2
+  int16_t hintShown = 0;       // a Hint (game/menus/hints.h)
+  int16_t fastForwarding = 0;
 };
 
 // Copies what the frame of `game`'s current screen draws into `view`, under

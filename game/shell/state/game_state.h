@@ -209,7 +209,15 @@ struct Pin {
   X(char, highScoreInitials, [10][3], {})                                     \
   X(int16_t, entryRow, , -1)                                                  \
   X(int16_t, entryPos, , 0)                                                   \
-  X(int16_t, placeholderClock, , {})
+  X(int16_t, placeholderClock, , {})                                          \
+  /* Hints (game/menus/hints.*) */                                            \
+  X(int16_t, idleTicks, , 0)                   /* since the player last acted, up to 8000 */ \
+  X(int16_t, hintPhase, , 0)                   /* the phase's Hint, shown or not */ \
+  X(int16_t, hintShown, , 0)                   /* the Hint the frame draws */ \
+  X(int16_t, learnerGame, , 1)                 /* the game on screen shows every hint */ \
+  X(int16_t, gameCompletedInRun, , 0)                                         \
+  /* Fast-forward (game/menus/fast_forward.*) */                              \
+  X(int16_t, fastForwarding, , 0)              /* it applied at the end of the last tick */
 
 struct GameState {
   // Program entry (game/shell): set by the main loop or a menu's Quit; read

@@ -1,0 +1,18 @@
+#include "game/menus/fast_forward.h"
+
+#include "game/menus/game_tick.h"
+#include "game/shell/state/game_state.h"
+#include "platform/virtual_keys.h"
+
+bool FastForwardApplies() {
+  return game.keyDown[kKeySpace] != 0 && game.screenMode == InGame && game.ballHoldState == 2;
+}
+
+int RunTimerPeriod() {
+  int ticks = 0;
+  do {
+    GameTick();
+    ++ticks;
+  } while (ticks < kFastForwardTicks && FastForwardApplies());
+  return ticks;
+}
