@@ -8,6 +8,7 @@
 #include "game/menus/draw/menu_drawing.h"
 #include "game/render/aiming_aids.h"
 #include "game/render/bowler_arm.h"
+#include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
 #include "game/render/score_monitor.h"
 
@@ -57,6 +58,7 @@ void DrawInGameFrame(const FrameView& view) {
   DrawAimingAidsAtBall(view);
   DrawBowlerArmPasses(view);
   if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);
+  DrawHintOverlay(view);
 }
 
 void DrawFrameFrom(const FrameView& view) {

@@ -16,7 +16,7 @@ const FrameView& LastFrameView();
 void DrawFrameFrom(const FrameView& view);
 
 // The in-game frame: clear, camera, "Game Complete", the lane scene, aiming
-// aids, the arm's two passes and the score monitor. Reads gameOver, drawnBallX/Y and
+// aids, the arm's two passes, the score monitor and the hint overlay. Reads gameOver, drawnBallX/Y and
 // scoreSheetSlide (no monitor while the sheet is hidden); enables texturing.
 void DrawInGameFrame(const FrameView& view);
 

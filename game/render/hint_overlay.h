@@ -1,0 +1,16 @@
+// The hint the tick chose and the fast-forward cue: small outline text in the
+// screen's lower corners, drawn over the finished in-game frame, clear of the
+// pins (the middle of every view) and of the score panel (the top edge).
+// Laid out in units of 1/768 of the screen's height, so the text keeps its
+// shape at every aspect. Turns depth testing and lighting off while it draws
+// and restores both, and both matrix stacks.
+#pragma once
+
+#include "game/shell/state/frame_view.h"
+
+// Reads hintShown and fastForwarding; draws nothing when neither is set.
+// DrawInGameFrame, last.
+void DrawHintOverlay(const FrameView& view);
+
+// Width of `text` in em, by the outline font's cell advances.
+float OutlineTextWidth(const char* text);
