@@ -140,9 +140,11 @@ void CaptureRunner::ApplyDueReleases() {
   }
 }
 
+// One millisecond of script time, as the timer runs it: with Space held on a
+// ball let go, several ticks.
 void CaptureRunner::TickOnce() {
   ApplyDueReleases();
-  RunGameTick();
+  gameTicks_ += RunTimerMillisecond();
   ++tick_;
   ApplyDueReleases();
 }

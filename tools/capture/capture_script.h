@@ -31,7 +31,10 @@ class CaptureRunner {
   // that cannot be written, a wait-until that runs out of ticks).
   bool Run(const std::vector<ScriptCommand>& commands, std::string* error);
 
+  // Milliseconds of script time run so far: one tick each, several while
+  // fast-forward applies (gameTicks counts those).
   long tick() const { return tick_; }
+  long gameTicks() const { return gameTicks_; }
 
  private:
   struct Release {
@@ -53,6 +56,7 @@ class CaptureRunner {
   std::ostream& out_;
   std::string outputDir_;
   long tick_ = 0;
+  long gameTicks_ = 0;
   bool stopped_ = false;
   std::vector<Release> releases_;
 };

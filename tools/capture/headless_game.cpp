@@ -7,6 +7,7 @@
 #include "game/shell/state/game_state.h"
 #include "game/render/renderer_setup.h"
 #include "game/render/viewport.h"
+#include "game/menus/fast_forward.h"
 #include "game/menus/game_tick.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/random_draw.h"
@@ -44,4 +45,14 @@ void RunGameTick() {
   // The main loop's next pass, as the game runs it: the save the tick
   // requested, written with the lock released.
   SaveRequestedHighScores(WriteHighScoreFile);
+}
+
+int RunTimerMillisecond() {
+  int ticks = 0;
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    ticks = RunTimerPeriod();
+  }
+  SaveRequestedHighScores(WriteHighScoreFile);
+  return ticks;
 }

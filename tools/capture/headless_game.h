@@ -24,3 +24,8 @@ std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options
 // high-score save it requested, if any, written outside the mutex as the
 // main loop's next pass writes it. No shutdown save: the runner has no window.
 void RunGameTick();
+
+// One millisecond of the timer under the state mutex, as the timer thread
+// runs it: one tick, or a run of them while fast-forward applies; then the
+// save requested, as RunGameTick. Returns the ticks run.
+int RunTimerMillisecond();
