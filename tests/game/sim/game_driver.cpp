@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/shell/state/game_state.h"
+#include "game/menus/fast_forward.h"
 #include "game/menus/game_tick.h"
 
 namespace {
@@ -97,6 +98,16 @@ void CheckSheet(Faults& faults) {
 
 }  // namespace
 
+BallPlan ScriptedPlan(int ball) {
+  BallPlan plan;
+  plan.leftTicks = 400 + 37 * (ball % 9);
+  plan.upTicks = 60 * (ball % 4);
+  plan.aimTicks = 470 + 11 * (ball % 7);
+  plan.powerTicks = 650 + 29 * (ball % 5);
+  plan.wristTicks = 380 + 23 * (ball % 6);
+  return plan;
+}
+
 std::string CheckGameInvariants() {
   Faults faults;
   for (float v : {game.ballX, game.ballY, game.ballHeight, game.ballSpeed, game.ballSideSpeed,
@@ -173,10 +184,16 @@ bool GameDriver::Tick() {
   std::memcpy(marksBefore, game.ballMarks, sizeof marksBefore);
   // Until the ball is scored its knocked pins are still in play: these are the
   // pins it was bowled at. A fresh rack may replace them in the scoring tick.
+  // (A period's ticks before that one leave them in play too.)
   int inPlayBefore = 0;
   for (const Pin& pin : game.pins) inPlayBefore += pin.inPlay == 1;
-  GameTick();
-  ++ticks_;
+  if (timerPeriods) {
+    ticks_ += RunTimerPeriod();
+  } else {
+    GameTick();
+    ++ticks_;
+  }
+  ++steps_;
   for (int slot = 0; slot < 21; ++slot) {
     if (marksBefore[slot] == -1 && game.ballMarks[slot] != -1) {
       pinsPerBall_.push_back(game.pinsKnocked);

@@ -20,6 +20,10 @@ struct BallPlan {
   int slowTicks = 0;     // how long it is held; '0' is pressed afterwards
 };
 
+// A fixed player: the stance walks across the lane ball by ball, the meters
+// are stopped at the same points every game.
+BallPlan ScriptedPlan(int ball);
+
 // Empty when the state is consistent, else what is wrong.
 std::string CheckGameInvariants();
 
@@ -31,7 +35,9 @@ class GameDriver {
   // Ticks of a single wait before the driver gives up on the game.
   static constexpr long kPatience = 2'000'000;
 
-  // One tick, then the invariant check; false (with failure()) on a fault.
+  // One step, then the invariant check; false (with failure()) on a fault.
+  // A step is one tick, or with timerPeriods one period of the timer (a run of
+  // ticks while fast-forward applies); waits count steps.
   bool Tick();
   bool Wait(long ticks);
   // Holds `key` for one tick, then releases it for one tick.
@@ -56,13 +62,18 @@ class GameDriver {
   // The pins in play when each ball was bowled.
   const std::vector<int>& pinsFaced() const { return pinsFaced_; }
   long ticks() const { return ticks_; }
+  long steps() const { return steps_; }
   void ClearGameRecord() {
     pinsPerBall_.clear();
     pinsFaced_.clear();
   }
 
-  // Extra per-tick work for a test (mashing keys, say); runs before the tick.
+  // Extra per-step work for a test (mashing keys, say); runs before the step.
   std::function<void(long tick)> beforeTick;
+
+  // Drive the game the way the timer does (RunTimerPeriod) instead of by
+  // single ticks.
+  bool timerPeriods = false;
 
  private:
   bool Fail(const std::string& why);
@@ -71,4 +82,5 @@ class GameDriver {
   std::vector<int> pinsPerBall_;
   std::vector<int> pinsFaced_;
   long ticks_ = 0;
+  long steps_ = 0;
 };

@@ -135,18 +135,6 @@ void ExpectCleanNewGame() {
   }
 }
 
-// A fixed player: the stance walks across the lane ball by ball, the meters
-// are stopped at the same points every game.
-BallPlan ScriptedPlan(int ball) {
-  BallPlan plan;
-  plan.leftTicks = 400 + 37 * (ball % 9);
-  plan.upTicks = 60 * (ball % 4);
-  plan.aimTicks = 470 + 11 * (ball % 7);
-  plan.powerTicks = 650 + 29 * (ball % 5);
-  plan.wristTicks = 380 + 23 * (ball % 6);
-  return plan;
-}
-
 struct PlayedGame {
   std::vector<int16_t> ballMarks;
   std::vector<int16_t> frameTotals;
