@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "game/assets/model.h"
+#include "game/assets/outline_text.h"
+#include "game/menus/hints.h"
 #include "game/render/frame.h"
 #include "game/render/oil_map.h"
 #include "game/shell/state/game_state.h"
@@ -292,6 +294,107 @@ TEST_F(ScenePictures, AFrameDrawsTheSameWhateverCameBefore) {
     EXPECT_TRUE(afterOther.rgba == afterItself.rgba)
         << ChangedFraction(afterOther, afterItself, 0, kHeight) << " of the picture differs";
   }
+}
+
+// Pixels that differ between the pictures, inside the box [x0, x1) x [y0, y1)
+// (window rows, 0 at the bottom) and outside it.
+struct BoxChange {
+  long inside = 0, outside = 0;
+};
+
+BoxChange ChangedInBox(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+  BoxChange change;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const uint8_t* p = a.At(x, y);
+      const uint8_t* q = b.At(x, y);
+      const bool differs = std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]),
+                                     std::abs(p[2] - q[2])}) > 8;
+      const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
+      (in ? change.inside : change.outside) += differs;
+    }
+  return change;
+}
+
+// The hints' corner: the lower left, below the pins in every view and far
+// from the score panel along the top edge.
+constexpr int kHintBoxRight = 600, kHintBoxTop = 48;
+
+void ExpectHintDrawn(const std::string& name, Hint hint) {
+  ASSERT_EQ(game.hintShown, hint) << name;
+  const Picture with = Render("hint-" + name);
+  const Picture without = RenderWith([] { game.hintShown = NoHint; });
+  const BoxChange change = ChangedInBox(with, without, 0, 0, kHintBoxRight, kHintBoxTop);
+  // A hint of 14 letters or more, each some 10 x 12 pixels with its rim.
+  EXPECT_GT(change.inside, 14 * 40) << name;
+  EXPECT_EQ(change.outside, 0) << name << ": the hint drew outside its corner";
+}
+
+void ExpectNoHintDrawn(const std::string& name) {
+  const Picture shown = Render("no-hint-" + name);
+  const Picture without = RenderWith([] { game.hintShown = NoHint; });
+  EXPECT_TRUE(shown.rgba == without.rgba) << name;
+}
+
+// The run's first game: every phase of the first ball shows its hint.
+TEST_F(ScenePictures, EachPhaseOfAFirstGameDrawsItsHint) {
+  Play("0 press Enter\n+600 press Enter\n+600 wait-until screenMode == 0 max 1000\n+2500 tick\n");
+  ExpectHintDrawn("walk", HintWalkToBall);
+  Play("0 down Right\n+0 wait-until ballHoldState == 1 max 5000\n+0 up Right\n"
+       "+0 down Left\n+840 up Left\n+300 tick\n");
+  ExpectHintDrawn("start-aiming", HintStartAiming);
+  Play("0 press Enter\n+504 tick\n");
+  ExpectHintDrawn("set-aim", HintSetAim);
+  Play("0 press Enter\n+600 tick\n");
+  ExpectHintDrawn("set-power", HintSetPower);
+  Play("0 press Enter\n+450 tick\n");
+  ExpectHintDrawn("set-wrist", HintSetWristAndThrow);
+  Play("0 press Enter\n+0 wait-until ballY < 300 max 20000\n");
+  ExpectHintDrawn("speed-and-views", HintSpeedAndViews);
+  Play("0 wait-until approachActive == 0 max 40000\n+0 set gameOver 1\n+1 tick\n");
+  ExpectHintDrawn("see-high-scores", HintSeeHighScores);
+}
+
+// After the run's first complete game a hint waits for 8 idle seconds, and
+// the player's next act takes it away.
+TEST_F(ScenePictures, ALaterGamesHintShowsWhenIdleAndGoesOnTheNextAct) {
+  StartGameAndPickUpBall();
+  Play("0 set learnerGame 0\n+1 tick\n");
+  ExpectNoHintDrawn("holding");
+  Play("0 tick\n+8000 tick\n");
+  ExpectHintDrawn("idle-start-aiming", HintStartAiming);
+  Play("0 mouse 0 1\n+1 tick\n");
+  EXPECT_EQ(game.hintShown, NoHint);
+  ExpectNoHintDrawn("after-the-mouse");
+  Play("0 tick\n+8000 tick\n+0 press A 1\n+1 tick\n");
+  ExpectNoHintDrawn("after-a-key");
+}
+
+TEST_F(ScenePictures, FastForwardShowsItsCueInTheLowerRight) {
+  StartGameAndPickUpBall();
+  Play("0 set learnerGame 0\n+0 press Enter\n+504 press Enter\n+500 press Enter\n"
+       "+450 press Enter\n+0 wait-until ballHoldState == 2 max 20000\n+0 down Space\n+100 tick\n");
+  ASSERT_EQ(game.fastForwarding, 1);
+  const Picture fast = Render("fast-forward");
+  const Picture normal = RenderWith([] { game.fastForwarding = 0; });
+  const BoxChange change = ChangedInBox(fast, normal, kWidth - 300, 0, kWidth, kHintBoxTop);
+  EXPECT_GT(change.inside, 10 * 40);
+  EXPECT_EQ(change.outside, 0);
+  Play("0 up Space\n+1 tick\n");
+  EXPECT_EQ(game.fastForwarding, 0);
+}
+
+// The speed hint's en dash (0x96) and middle dot (0xB7) are those glyphs of
+// the game's face, not holes or stand-ins: the dash is wider than a hyphen,
+// the dot sits above the baseline where a full stop sits on it.
+TEST_F(ScenePictures, TheHintsDashAndDotAreTheFontsOwn) {
+  const GlyphMetrics& dash = glyphMetrics[0x96];
+  const GlyphMetrics& hyphen = glyphMetrics[static_cast<unsigned char>('-')];
+  const GlyphMetrics& dot = glyphMetrics[0xB7];
+  const GlyphMetrics& stop = glyphMetrics[static_cast<unsigned char>('.')];
+  EXPECT_GT(dash.gmfBlackBoxX, 1.2f * hyphen.gmfBlackBoxX);
+  EXPECT_GT(dot.gmfBlackBoxX, 0);
+  EXPECT_GT(dot.gmfptGlyphOriginY - dot.gmfBlackBoxY, stop.gmfptGlyphOriginY);
 }
 
 TEST_F(ScenePictures, OilViewsShowTheOil) {
