@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/fast_forward.h"
 #include "game/menus/high_scores.h"
 #include "game/menus/screen_flow.h"
 #include "game/shell/state/game_state.h"
@@ -17,6 +18,7 @@
 #include "tools/capture/capture_script.h"
 #include "tools/capture/key_names.h"
 #include "tools/capture/state_fields.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -132,12 +134,14 @@ class CaptureRunnerTest : public ::testing::Test {
     CaptureRunner runner(gl, out, ::testing::TempDir());
     const bool ok = runner.Run(commands, error);
     ticks = runner.tick();
+    gameTicks = runner.gameTicks();
     return ok;
   }
 
   HeadlessGl gl{32, 32};
   std::ostringstream out;
   long ticks = 0;
+  long gameTicks = 0;
 };
 
 TEST_F(CaptureRunnerTest, PressHoldsTheKeyForItsTicks) {
@@ -196,6 +200,21 @@ TEST_F(CaptureRunnerTest, EndedEntryWritesTheFile) {
   expected.replace(0, 4, "\x7b\0A ", 4);
   EXPECT_EQ(saved, expected);
   std::filesystem::remove(file);
+}
+
+// As in the game: each millisecond of script time is one tick, or eight
+// while Space is held on a ball let go.
+TEST_F(CaptureRunnerTest, DownSpaceFastForwardsABallLetGo) {
+  ResetToFreshGame();
+  StageBallInPlay(0, 700, 0.3f);
+  std::string error;
+  ASSERT_TRUE(Run("0 down Space\n+10 up Space\n+5 dump fastForwarding\n", &error)) << error;
+  EXPECT_EQ(ticks, 15);
+  EXPECT_EQ(gameTicks, 10 * kFastForwardTicks + 5);
+  EXPECT_EQ(out.str(), "tick 15 fastForwarding=0\n");
+  ResetToFreshGame();
+  ASSERT_TRUE(Run("0 down Space\n+10 tick\n", &error)) << error;
+  EXPECT_EQ(gameTicks, 10) << "on the title Space runs no faster";
 }
 
 TEST_F(CaptureRunnerTest, QuitEndsTheScript) {
