@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/shell/state/game_state.h"
+#include "game/menus/fast_forward.h"
 #include "game/menus/game_tick.h"
+#include "platform/virtual_keys.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
@@ -99,6 +101,26 @@ void BM_GameTickBallCrossingTheDeck(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GameTickBallCrossingTheDeck);
+
+// One timer period with Space held at the heaviest moment: eight ticks, which
+// must fit in the 1 ms period with room to spare.
+void BM_FastForwardPeriodBallAmongMovingPins(benchmark::State& state) {
+  SetUpBallAmongThePins();
+  game.keyDown[kKeySpace] = 1;
+  const HotState hot = Save();
+  long ticks = 0;
+  for (auto _ : state) {
+    Restore(hot);
+    ticks += RunTimerPeriod();
+    benchmark::DoNotOptimize(game.pins[0].x);
+  }
+  state.counters["ticks_per_period"] =
+      benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations()));
+  state.counters["time_per_period"] = benchmark::Counter(
+      static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FastForwardPeriodBallAmongMovingPins);
 
 void BM_GameTickMenu(benchmark::State& state) {
   ResetToFreshGame(1);
