@@ -81,7 +81,11 @@ void ChooseHint() {
     game.hintPhase = phase;
     game.idleTicks = 0;
   }
-  const bool show = game.learnerGame || game.idleTicks >= kHintIdleTicks;
+  // Idle time means a stuck player only where the game waits on them: the
+  // keys of the roll are for a learner's game alone.
+  const bool waitsOnPlayer = phase != HintSpeedAndViews;
+  const bool show =
+      game.learnerGame || (waitsOnPlayer && game.idleTicks >= kHintIdleTicks);
   game.hintShown = show ? phase : NoHint;
 }
 

@@ -6,8 +6,11 @@
 // When a hint shows:
 //  - a game that begins before any game of the run has reached "Game
 //    Complete" shows the hint of every phase for as long as the phase lasts;
-//  - any other game shows a phase's hint once the player has not acted for
-//    kHintIdleTicks in that phase, and hides it on the next act.
+//  - any other game shows the hint of a phase that waits on the player (the
+//    ball to pick up, a meter to stop, the high scores to see) once the
+//    player has not acted for kHintIdleTicks in that phase, and hides it on
+//    the next act. The slow-motion and view keys are not such a phase: that
+//    hint shows in a learner's game only, once, during its first ball.
 // Acting is a tick that sees a key held, a click or mouse motion not yet read.
 #pragma once
 
