@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/shell/state/game_state.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
@@ -24,7 +25,11 @@ const char* const kHintTexts[kHintCount] = {
 bool PlayerActed() {
   const bool keyHeld = std::any_of(std::begin(game.keyDown), std::end(game.keyDown),
                                    [](uint8_t down) { return down != 0; });
-  return keyHeld || game.leftButtonClicked || game.rightButtonClicked ||
+  // A controller's shoulder holds no key: its press waits in lastKeyCode
+  // until the speed keys take it, later in the tick.
+  const bool shoulder =
+      game.lastKeyCode == kKeyPadLeftShoulder || game.lastKeyCode == kKeyPadRightShoulder;
+  return keyHeld || shoulder || game.leftButtonClicked || game.rightButtonClicked ||
          game.pendingMouseX != 0 || game.pendingMouseY != 0;
 }
 

@@ -11,7 +11,8 @@
 //    player has not acted for kHintIdleTicks in that phase, and hides it on
 //    the next act. The slow-motion and view keys are not such a phase: that
 //    hint shows in a learner's game only, once, during its first ball.
-// Acting is a tick that sees a key held, a click or mouse motion not yet read.
+// Acting is a tick that sees a key held, a controller's shoulder press, a
+// click or mouse motion not yet read.
 #pragma once
 
 #include <cstdint>

@@ -79,7 +79,7 @@ void IdleFor(int ticks) {
   for (int i = 0; i < ticks; ++i) GameTick();
 }
 
-enum class Act { Key, LeftClick, RightClick, MouseMotion };
+enum class Act { Key, LeftClick, RightClick, MouseMotion, Shoulder };
 
 void DoForOneTick(Act act) {
   switch (act) {
@@ -87,13 +87,14 @@ void DoForOneTick(Act act) {
     case Act::LeftClick: game.leftButtonClicked = 1; break;
     case Act::RightClick: game.rightButtonClicked = 1; break;
     case Act::MouseMotion: game.pendingMouseY = 2; break;
+    case Act::Shoulder: game.lastKeyCode = kKeyPadLeftShoulder; break;
   }
   GameTick();
   game.keyDown[kKeyA] = 0;
 }
 
 TEST(Hints, ALaterGameShowsTheHintAfterEightIdleSecondsUntilThePlayerActs) {
-  for (Act act : {Act::Key, Act::LeftClick, Act::RightClick, Act::MouseMotion}) {
+  for (Act act : {Act::Key, Act::LeftClick, Act::RightClick, Act::MouseMotion, Act::Shoulder}) {
     SCOPED_TRACE(static_cast<int>(act));
     StageLaterGameAtTheRack();
     IdleFor(kHintIdleTicks - 1);
