@@ -24,7 +24,7 @@ inline constexpr int kKeyF1 = 112, kKeyF4 = 115, kKeyF10 = 121, kKeyF12 = 123;
 // of one stores its code in lastKeyCode, never the keyboard key it stands for,
 // so no controller button types an initial; the left stick's pushes share the
 // d-pad's codes.
-inline constexpr int kKeyPadA = 0xC3, kKeyPadB = 0xC4, kKeyPadY = 0xC6;
+inline constexpr int kKeyPadA = 0xC3, kKeyPadB = 0xC4, kKeyPadX = 0xC5, kKeyPadY = 0xC6;
 inline constexpr int kKeyPadRightShoulder = 0xC7, kKeyPadLeftShoulder = 0xC8;
 inline constexpr int kKeyPadUp = 0xCB, kKeyPadDown = 0xCC, kKeyPadLeft = 0xCD,
                      kKeyPadRight = 0xCE;

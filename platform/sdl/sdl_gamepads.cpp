@@ -19,6 +19,7 @@ enum Source {
   StickRight,
   ButtonA,
   ButtonB,
+  ButtonX,
   ButtonY,
   LeftShoulder,
   RightShoulder,
@@ -37,7 +38,8 @@ constexpr SourceKeys kSourceKeys[kSourceCount] = {
     {kKeyLeft, kKeyPadLeft},   {kKeyRight, kKeyPadRight},
     {kKeyUp, kKeyPadUp},       {kKeyDown, kKeyPadDown},   // stick
     {kKeyLeft, kKeyPadLeft},   {kKeyRight, kKeyPadRight},
-    {kKeyEnter, kKeyPadA},     {kKeyEscape, kKeyPadB},    {kKeyQ, kKeyPadY},
+    {kKeyEnter, kKeyPadA},     {kKeyEscape, kKeyPadB},    {kKeySpace, kKeyPadX},
+    {kKeyQ, kKeyPadY},
     {0, kKeyPadLeftShoulder},  {0, kKeyPadRightShoulder},
 };
 
@@ -66,6 +68,8 @@ Source ButtonSource(uint8_t button) {
       return ButtonA;
     case SDL_CONTROLLER_BUTTON_B:
       return ButtonB;
+    case SDL_CONTROLLER_BUTTON_X:  // held: fast-forward, as Space
+      return ButtonX;
     case SDL_CONTROLLER_BUTTON_Y:
       return ButtonY;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:

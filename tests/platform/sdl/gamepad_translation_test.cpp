@@ -117,6 +117,7 @@ TEST_F(GamepadTranslation, ButtonsStandForTheirKeysAndNameThemselves) {
   const Case cases[] = {
       {"A", SDL_CONTROLLER_BUTTON_A, kKeyEnter, kKeyPadA},
       {"B", SDL_CONTROLLER_BUTTON_B, kKeyEscape, kKeyPadB},
+      {"X", SDL_CONTROLLER_BUTTON_X, kKeySpace, kKeyPadX},
       {"Y", SDL_CONTROLLER_BUTTON_Y, kKeyQ, kKeyPadY},
       {"d-pad up", SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp, kKeyPadUp},
       {"d-pad down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown, kKeyPadDown},
@@ -136,7 +137,7 @@ TEST_F(GamepadTranslation, ButtonsStandForTheirKeysAndNameThemselves) {
       EXPECT_TRUE(released.empty()) << c.name;
     EXPECT_TRUE(Translate(PadButton(kPad, c.button, false)).empty()) << c.name << " up twice";
   }
-  const int unusedButtons[] = {SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_START,
+  const int unusedButtons[] = {SDL_CONTROLLER_BUTTON_START,
                                SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_GUIDE,
                                SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_MISC1,
                                200};
