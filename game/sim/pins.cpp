@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shell/state/game_state.h"
+#include "game/sim/portable_trig.h"
 #include "game/sim/random_draw.h"
 #include "game/sim/sound_cue.h"
 
@@ -156,10 +157,10 @@ using PassOffsets = AxisOffsets[10];
 void ComputeAxisOffsets(PassOffsets& offsets) {
   for (int i = 0; i < 10; ++i) {
     const Pin& pin = game.pins[i];
-    float lean = std::sin(pin.tilt / kDegreesPerRadian);
+    float lean = PortableSin(pin.tilt / kDegreesPerRadian);
     float dir = pin.leanDir / kDegreesPerRadian;
-    float across = std::sin(dir);
-    float along = std::cos(dir);
+    float across = PortableSin(dir);
+    float along = PortableCos(dir);
     for (int k = 0; k < 3; ++k) {
       float reach = static_cast<float>(1 - k) * 6.0f * lean;
       offsets[i].ox[k] = reach * across;
