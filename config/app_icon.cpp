@@ -1,9 +1,8 @@
 #include "config/app_icon.h"
 
-#include <FL/Fl_BMP_Image.H>
-
 #include <cmath>
 
+#include "bitmap/bmp_reader.h"
 #include "platform/atomic_file.h"
 
 namespace {
@@ -16,8 +15,8 @@ uint32_t ReadLe(const uint8_t* p, int bytes) {
   return value;
 }
 
-// The image loader trusts its header; only plain, small, uncompressed images
-// reach it.
+// An icon is a plain picture: small, uncompressed, bottom-up, with its file
+// header. Anything else is taken for a damaged file before it is decoded.
 bool BmpHeaderIsSound(const char* path) {
   uint8_t header[54];
   size_t size = 0;
@@ -45,25 +44,20 @@ bool BmpHeaderIsSound(const char* path) {
   }
 }
 
-IconImage ToRgba(const Fl_RGB_Image& image) {
+// The decoder's rows run bottom first; an icon's top first.
+IconImage ToRgba(const RgbImage& image) {
   IconImage icon;
-  const int depth = image.d();
-  const char* const* data = image.data();
-  if (image.w() <= 0 || image.h() <= 0 || depth < 1 || depth > 4 || !data || !data[0]) return icon;
-  const int stride = image.ld() ? image.ld() : image.w() * depth;
-  const auto* pixels = reinterpret_cast<const uint8_t*>(data[0]);
-  icon.width = image.w();
-  icon.height = image.h();
+  icon.width = image.width;
+  icon.height = image.height;
   icon.rgba.resize(static_cast<size_t>(icon.width) * icon.height * 4);
   for (int y = 0; y < icon.height; ++y) {
+    const uint8_t* in = image.pixels.get() + static_cast<size_t>(icon.height - 1 - y) * icon.width * 3;
+    uint8_t* out = icon.rgba.data() + static_cast<size_t>(y) * icon.width * 4;
     for (int x = 0; x < icon.width; ++x) {
-      const uint8_t* in = pixels + y * stride + x * depth;
-      uint8_t* out = icon.rgba.data() + (static_cast<size_t>(y) * icon.width + x) * 4;
-      const bool grey = depth < 3;
-      out[0] = in[0];
-      out[1] = grey ? in[0] : in[1];
-      out[2] = grey ? in[0] : in[2];
-      out[3] = depth == 2 || depth == 4 ? in[depth - 1] : 255;
+      out[4 * x] = in[3 * x];
+      out[4 * x + 1] = in[3 * x + 1];
+      out[4 * x + 2] = in[3 * x + 2];
+      out[4 * x + 3] = 255;
     }
   }
   return icon;
@@ -82,8 +76,10 @@ void Fill(IconImage& icon, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
 
 IconImage LoadIconBmp(const char* path) {
   if (!BmpHeaderIsSound(path)) return {};
-  Fl_BMP_Image image(path);
-  if (image.fail()) return {};
+  RgbImage image;
+  if (ReadBitmapFile(path, &image, nullptr) != BitmapError::None) return {};
+  if (image.width <= 0 || image.width > kMaxIconSide || image.height <= 0 || image.height > kMaxIconSide)
+    return {};
   return ToRgba(image);
 }
 

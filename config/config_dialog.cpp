@@ -6,17 +6,21 @@
 
 #include "config/config_template.h"
 #include "platform/message_box.h"
+#include "platform/save_folder.h"
+#include "platform/utf8_path.h"
 #include "settings/settings_file.h"
 
 namespace {
 
-// The same file as the bare name, spelled out so that a failure message can
-// name the folder; the bare name when the current folder has no path.
+// The file in the save folder; in the current one, spelled out so that a
+// failure message can name the folder (the bare name when the current folder
+// has no path).
 std::string SettingsPathForWriting() {
+  if (!SaveFolder().empty()) return SavePath(kSettingsFileName);
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   if (error || folder.empty()) return kSettingsFileName;
-  return (folder / kSettingsFileName).string();
+  return Utf8FromPath(folder / kSettingsFileName);
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ bool ConfigDialog::InitConfigDialog() {
   // A short file overrides only the fields it holds; values stay as read,
   // in range or not, and a group with no matching button shows none checked.
   Settings settings = kDefaultSettings;
-  ReadSettingsFile(kSettingsFileName, settings);
+  ReadSettingsFile(SavePath(kSettingsFileName).c_str(), settings);
   soundOn = settings.soundOn;
   resolutionIndex = settings.resolutionIndex;
   bitDepthIndex = settings.bitDepthIndex;

@@ -1,6 +1,10 @@
-// Shows a ModalDialog as an FLTK window and runs it until it ends: controls
-// laid out from the template at the dialog font's base units, clicks and keys
-// forwarded to the dialog, the controls redrawn from its state after each.
+// Shows a ModalDialog in a window and runs it until it ends, the user's clicks
+// and keys forwarded to the dialog and the controls redrawn from its state
+// after each. Two backends, one per system:
+//   fltk/   an FLTK window, controls laid out from the template at the dialog
+//           font's base units (Linux)
+//   win32/  a native dialog made from the template in memory, laid out by
+//           Windows in the same dialog units (Windows)
 #pragma once
 
 #include "config/modal_dialog.h"

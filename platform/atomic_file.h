@@ -1,4 +1,6 @@
 // Small whole-file helpers for the game's own files (settings, high scores).
+// Paths are UTF-8; a failure's reason reads the same on every system
+// ("Permission denied", "No such file or directory", ...).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,10 @@ bool ReadFilePrefix(const char* path, uint8_t* buffer, size_t capacity, size_t* 
 // this user may not write, or anything that is not a regular file. Never
 // waits for a FIFO.
 bool ExistsUnwritable(const char* path);
+
+// True when a new file can be made in `folder`: one is created there under a
+// scratch name and removed again.
+bool FolderAcceptsNewFiles(const char* folder);
 
 // Replaces `path` with `bytes` atomically: written to the temporary file
 // ".NAME.tmp" beside it (one fixed name per target, cleared before use),

@@ -1,9 +1,14 @@
 #include "platform/file_kind.h"
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/utf8_path.h"
 
 FileKind KindOfFile(const char* path) {
-  struct stat info {};
-  if (!path || ::stat(path, &info) != 0) return FileKind::Missing;
-  return S_ISREG(info.st_mode) ? FileKind::Regular : FileKind::Other;
+  if (!path) return FileKind::Missing;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(PathFromUtf8(path), error);
+  if (error || !std::filesystem::exists(status)) return FileKind::Missing;
+  return std::filesystem::is_regular_file(status) ? FileKind::Regular : FileKind::Other;
 }

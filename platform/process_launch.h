@@ -11,6 +11,8 @@ enum class LaunchResult {
 using ProgramLauncher = LaunchResult (*)(const char* path);
 
 // Runs the program at `path` with no arguments and the game's environment,
-// and waits for it. `path` is used as given, never searched for on PATH: the
-// game passes "./config", the program beside it.
+// and waits for it. `path` (UTF-8) is never searched for on PATH: the game
+// passes "./config", the program beside it. On Windows a relative path is
+// taken from the running program's own folder and ".exe" is added when it
+// has no extension: "./config" is config.exe beside the game.
 LaunchResult RunProgramAndWait(const char* path);

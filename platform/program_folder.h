@@ -6,8 +6,8 @@
 
 #include <string>
 
-// The folder holding the running executable, ending in a separator; empty
-// when it cannot be found.
+// The folder holding the running executable (UTF-8), ending in a separator;
+// empty when it cannot be found.
 std::string ProgramFolder();
 
 // Stays when data/ is here; otherwise moves to ProgramFolder(). False when

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/tick_timer_period.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -44,11 +46,13 @@ int TicksDue(TickSchedule& schedule, int64_t nowUs) {
 bool StartTickTimer(TickCallback callback) {
   if (!callback || running.load()) return false;
   running.store(true, std::memory_order_release);
+  BeginFineTimerPeriod();
   // std::thread reports a failed start only by throwing; turn it into a result.
   try {
     timerThread = std::thread(RunTimer, callback);
   } catch (const std::system_error&) {
     running.store(false);
+    EndFineTimerPeriod();
     return false;
   }
   return true;
@@ -56,5 +60,7 @@ bool StartTickTimer(TickCallback callback) {
 
 void StopTickTimer() {
   running.store(false, std::memory_order_release);
-  if (timerThread.joinable()) timerThread.join();
+  if (!timerThread.joinable()) return;
+  timerThread.join();
+  EndFineTimerPeriod();
 }

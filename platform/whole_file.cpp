@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "platform/file_kind.h"
+#include "platform/open_file.h"
+#include "platform/utf8_path.h"
 
 WholeFileResult ReadWholeFile(const char* path, size_t maxSize, WholeFile* file) {
   *file = WholeFile{};
@@ -13,12 +15,13 @@ WholeFileResult ReadWholeFile(const char* path, size_t maxSize, WholeFile* file)
   const FileKind kind = KindOfFile(path);
   if (kind == FileKind::Missing) return WholeFileResult::Missing;
   if (kind == FileKind::Other) return WholeFileResult::NotAFile;
-  std::FILE* stream = std::fopen(path, "rb");
+  std::FILE* stream = OpenFile(path, "rb");
   if (!stream) return WholeFileResult::Missing;
 
   std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(path, error);
-  const uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+  const std::filesystem::path name = PathFromUtf8(path);
+  const bool regular = std::filesystem::is_regular_file(name, error);
+  const uintmax_t size = regular ? std::filesystem::file_size(name, error) : 0;
   WholeFileResult result = WholeFileResult::Read;
   if (!regular || error) {
     result = WholeFileResult::NotAFile;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/assets/bmp_reader.h"
+#include "bitmap/bmp_reader.h"
 #include "platform/file_kind.h"
 #include "platform/message_box.h"
 

@@ -5,13 +5,7 @@
 #include <memory>
 #include <string>
 
-// Width x height pixels, 3 bytes each (R, G, B), rows tightly packed, bottom
-// row first.
-struct RgbImage {
-  int32_t width = 0;
-  int32_t height = 0;
-  std::unique_ptr<uint8_t[]> pixels;
-};
+#include "bitmap/rgb_image.h"
 
 // Reads a BMP file (with or without its file header). A missing file gives
 // null silently; an unreadable one shows its "Error" message and gives null.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <string>
 
 #include "game/render/frame.h"
 #include "game/menus/high_scores.h"
@@ -15,6 +16,7 @@
 #include "game/sim/sound_cue.h"
 #include "platform/process_launch.h"
 #include "platform/program_folder.h"
+#include "platform/save_folder.h"
 #include "platform/sdl/sdl_cue_player.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -52,6 +54,9 @@ int main() {
   InstallSdlMessageBoxes();
   if (!ChangeToProgramFolderIfNoData())
     std::fprintf(stderr, "Quorvex: no data/ folder here or beside the program.\n");
+  SetSaveFolder(ChooseSaveFolder());
+  static const std::string scoresPath = SavePath("highscores.dat");
+  highScoreFileName = scoresPath.c_str();
 
   GameProgram program;
   program.loadHighScores = LoadHighScores;

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_kind.h"
+#include "platform/glyphs/font_fallback.h"
 
 namespace {
 
@@ -177,24 +177,6 @@ FT_Face OpenUsableFace(FT_Library library, const char* path) {
   return nullptr;
 }
 
-// The system's stand-in face, as GDI substitutes one for a missing font.
-std::string SubstituteFontFile() {
-  std::string file;
-  if (!FcInit()) return file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
-  if (!pattern) return file;
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcChar8* path = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-    file = reinterpret_cast<const char*>(path);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
-}
-
 void FillMetrics(FT_Face face, GlyphMetrics& metrics) {
   const double em = face->units_per_EM;
   FT_BBox box;
@@ -245,7 +227,7 @@ bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics me
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) return false;
   FT_Face face = OpenUsableFace(library, fontFile);
-  if (!face) face = OpenUsableFace(library, SubstituteFontFile().c_str());
+  if (!face) face = OpenUsableFace(library, FallbackFontFile().c_str());
   GLUtesselator* tess = face ? NewTessellator() : nullptr;
   if (tess) {
     for (int code = 0; code < 255; ++code)

@@ -21,8 +21,8 @@ struct GlyphMetrics {
 // Compiles lists listBase + 0 .. listBase + 254 for character codes 0 to 254
 // (Windows-1252 code page) from the face in fontFile and fills metrics[0..254];
 // list listBase + 255 is compiled empty and metrics[255] is left all zero.
-// When fontFile is missing, not a font or damaged, a face found through
-// fontconfig stands in. When no face can be had at all, every list is
+// When fontFile is missing, not a font or damaged, the system's bold
+// sans-serif face stands in (font_fallback.h). When no face can be had at all, every list is
 // compiled empty, every metric is zero and the result is false: text then
 // draws nothing. Needs a current GL context; the 256 list names must exist.
 bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256]);

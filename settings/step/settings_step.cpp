@@ -1,7 +1,10 @@
 #include "settings/step/settings_step.h"
 
+#include <string>
+
 #include "game/shell/state/game_state.h"
 #include "platform/message_box.h"
+#include "platform/save_folder.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -37,8 +40,9 @@ bool LoadSettingsAndCreateWindow(const char* title, const SettingsStepHooks& hoo
     std::lock_guard<std::mutex> lock(gameMutex);
     game.soundEnabled = 1;
   }
+  const std::string file = SavePath(kSettingsFileName);
   Settings settings = kNothingRead;
-  bool read = ReadSettingsFile(kSettingsFileName, settings) == SettingsReadResult::Read;
+  bool read = ReadSettingsFile(file.c_str(), settings) == SettingsReadResult::Read;
   if (!read) {
     const LaunchResult launch = hooks.runConfigProgram(kConfigProgramPath);
     if (launch == LaunchResult::StartFailed) ShowConfigError("Error executing config program");
@@ -47,7 +51,7 @@ bool LoadSettingsAndCreateWindow(const char* title, const SettingsStepHooks& hoo
       return false;
     }
     settings = kNothingRead;
-    read = ReadSettingsFile(kSettingsFileName, settings) == SettingsReadResult::Read;
+    read = ReadSettingsFile(file.c_str(), settings) == SettingsReadResult::Read;
   }
   if (read) choice = ChoiceFrom(settings);
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/assets/bmp_reader.h"
+#include "bitmap/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RgbImage image;

@@ -3,9 +3,11 @@
 
 usage: check_layering.py SOURCE_ROOT LINK_GRAPH
 
-LINK_GRAPH has one line per target: name|source folder|closure, the closure
-being every target and library the target reaches through its links (itself
-included). A folder holds one library (and perhaps the program built on it);
+LINK_GRAPH has one line per target: name|source folder|closure|sources, the
+closure being every target and library the target reaches through its links
+(itself included). Of a folder's .cpp files only those some target of this
+build compiles are checked (the other system's backend files are checked by
+that system's build); its headers always are. A folder holds one library (and perhaps the program built on it);
 a file of it may include:
   - headers of its own folder, or of a folder whose library is in its closure;
   - <SDL...> only when SDL2 is in its closure, <GL/...> only when a GL target
@@ -19,7 +21,9 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 OS_HEADERS = re.compile(r'^(unistd\.h|fcntl\.h|spawn\.h|dirent\.h|pthread\.h|poll\.h|'
-                        r'sys/.*|windows\.h|winbase\.h|shlobj\.h|io\.h|direct\.h)$', re.I)
+                        r'sys/.*|windows\.h|winbase\.h|winuser\.h|wingdi\.h|windowsx\.h|commctrl\.h|'
+                        r'shlobj\.h|shellapi\.h|knownfolders\.h|objbase\.h|mmsystem\.h|timeapi\.h|'
+                        r'io\.h|direct\.h)$', re.I)
 # What a system header needs in the closure, by pattern.
 NEEDS = [
     (re.compile(r'^SDL'), lambda c: any('SDL2' in x for x in c), 'SDL2'),
@@ -32,27 +36,31 @@ NEEDS = [
 
 def read_graph(path):
     folders = {}  # folder -> (target, closure)
+    built = {}  # folder -> names of the .cpp files this build compiles there
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if not line:
             continue
-        target, folder, closure = line.split('|')
+        target, folder, closure, sources = line.split('|')
         closure = set(closure.split(';')) if closure else set()
+        built.setdefault(folder, set()).update(os.path.basename(s) for s in sources.split(';') if s)
         # A folder's program (main.cpp beside its library) links more than
         # the library; the folder's files are held to the library's links.
         if folder in folders and folders[folder][0].startswith('quorvex_'):
             continue
         folders[folder] = (target, closure)
-    return folders
+    return folders, built
 
 
 def main(root, graph_path):
-    folders = read_graph(graph_path)
+    folders, built = read_graph(graph_path)
     breaches = []
     for folder, (target, closure) in sorted(folders.items()):
         base = os.path.join(root, folder)
         for name in sorted(os.listdir(base)):
             if not name.endswith(('.cpp', '.h')):
+                continue
+            if name.endswith('.cpp') and name not in built[folder]:
                 continue
             rel = os.path.join(folder, name)
             text = open(os.path.join(base, name), encoding='utf-8').read()

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "game/assets/bmp_reader.h"
+#include "bitmap/bmp_reader.h"
 #include "game/assets/ms3d_loader.h"
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
 #include "game/sim/sound_cue.h"
+#include "platform/command_line.h"
 #include "platform/file_kind.h"
+#include "platform/utf8_path.h"
 
 namespace {
 
@@ -203,7 +205,9 @@ void CheckFont(Report& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) {
+  const std::vector<std::string> args = Utf8Arguments(argc, argv);
+  argc = static_cast<int>(args.size());
+  if (argc > 2 || (argc == 2 && (args[1] == "-h" || args[1] == "--help"))) {
     std::printf("usage: quorvex-check [game-folder]\n"
                 "Checks every file the game reads at start-up, from the game's folder\n"
                 "(the current directory unless one is given). Exit status 1 when the\n"
@@ -211,13 +215,13 @@ int main(int argc, char** argv) {
     return argc > 2 ? 2 : 0;
   }
   std::error_code error;
-  if (argc == 2) std::filesystem::current_path(argv[1], error);
+  if (argc == 2) std::filesystem::current_path(PathFromUtf8(args[1]), error);
   if (error) {
-    std::printf("quorvex-check: cannot enter %s\n", argv[1]);
+    std::printf("quorvex-check: cannot enter %s\n", args[1].c_str());
     return 2;
   }
   std::printf("Checking the game's files in %s\n",
-              std::filesystem::current_path(error).string().c_str());
+              Utf8FromPath(std::filesystem::current_path(error)).c_str());
 
   Report report;
   std::vector<TextureUse> textures;

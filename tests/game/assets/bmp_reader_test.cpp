@@ -1,4 +1,5 @@
-#include "game/assets/bmp_reader.h"
+#include "bitmap/bmp_reader.h"
+#include "game/assets/textures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -76,6 +76,16 @@ bool ExistsUnwritable(const char* path) {
   return false;
 }
 
+bool FolderAcceptsNewFiles(const char* folder) {
+  const std::string probe = std::string(folder) + "/.quorvex-write-test";
+  ::unlink(probe.c_str());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 bool WriteFileAtomically(const char* path, const uint8_t* bytes, size_t size,
                          std::string* error) {
   const std::string target(path);

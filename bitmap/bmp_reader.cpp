@@ -1,4 +1,4 @@
-#include "game/assets/bmp_reader.h"
+#include "bitmap/bmp_reader.h"
 
 #include <new>
 #include <string>

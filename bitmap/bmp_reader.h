@@ -1,4 +1,5 @@
-// The BMP decoder behind LoadBitmapImage, with the reason of a refusal, for
+// The BMP decoder: the game's textures (LoadBitmapImage) and config's icon
+// read their pictures through it. It gives the reason of a refusal, for
 // callers that must explain it instead of showing a message box (the asset
 // checker, the fuzz target).
 //
@@ -13,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/assets/textures.h"
+#include "bitmap/rgb_image.h"
 
 enum class BitmapError {
   None,

@@ -1,0 +1,4 @@
+#include "platform/tick_timer_period.h"
+
+void BeginFineTimerPeriod() {}
+void EndFineTimerPeriod() {}
