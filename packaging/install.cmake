@@ -1,6 +1,15 @@
 # `cmake --install build --prefix DIR` makes DIR a self-contained game folder:
-# quorvex, config, data/ side by side, with desktop launchers and an icon.
-# The game runs from its own folder, so everything goes flat into the prefix.
+# quorvex, config, data/ side by side, with desktop launchers and an icon
+# (on Windows: quorvex.exe, config.exe, quorvex-check.exe, data\ and
+# quorvex.ico, the folder the zip and the installer hold). The game runs from
+# its own folder, so everything goes flat into the prefix.
+if(WIN32)
+  install(TARGETS quorvex config quorvex-check RUNTIME DESTINATION .)
+  install(DIRECTORY ${QUORVEX_DATA_DIR}/ DESTINATION data)
+  install(FILES ${QUORVEX_ICON} DESTINATION .)
+  return()
+endif()
+
 foreach(program quorvex config)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION .)

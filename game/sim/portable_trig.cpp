@@ -1,6 +1,7 @@
 #include "game/sim/portable_trig.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -37,12 +38,23 @@ struct Reduced {
   int quadrant;  // 0..3
 };
 
+// The quadrant count is rounded by converting to an integer, which every
+// system does alike and inline (a library floor can cost more than the rest).
+// Past 2^52 quarter turns (no angle a game makes) a float angle holds no
+// fraction of a turn worth the name: the result is the same on every system
+// (fmod is exact everywhere) but means nothing.
 Reduced Reduce(float radians) {
   const double x = radians;
-  const double k = std::floor(x * kTwoOverPi + 0.5);
-  const double r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
-  const double quadrant = k - 4.0 * std::floor(k * 0.25);
-  return {r, static_cast<int>(quadrant)};
+  const double turns = x * kTwoOverPi;
+  if (std::fabs(turns) >= 4503599627370496.0) {
+    double quadrant = std::fmod(turns, 4.0);
+    if (quadrant < 0) quadrant += 4.0;
+    return {0.0, static_cast<int>(quadrant)};
+  }
+  const auto k = static_cast<int64_t>(turns + (turns < 0 ? -0.5 : 0.5));
+  const double kd = static_cast<double>(k);
+  const double r = (x - kd * kHalfPiHigh) - kd * kHalfPiLow;
+  return {r, static_cast<int>(k & 3)};
 }
 
 }  // namespace

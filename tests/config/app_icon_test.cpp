@@ -55,7 +55,7 @@ class AppIconTest : public ::testing::Test {
 
 TEST_F(AppIconTest, ReadsAPlainBmpTopRowFirst) {
   Write(MakeBmp(16, 16));
-  const IconImage icon = LoadIconBmp(path_.c_str());
+  const IconImage icon = LoadIconBmp(path_.string().c_str());
   ASSERT_EQ(icon.width, 16);
   ASSERT_EQ(icon.height, 16);
   ASSERT_EQ(icon.rgba.size(), 16u * 16 * 4);
@@ -85,7 +85,7 @@ TEST_F(AppIconTest, RefusesFilesItCannotTrust) {
   };
   for (const Case& c : cases) {
     Write(c.bytes);
-    EXPECT_EQ(LoadIconBmp(path_.c_str()).width, 0) << c.what;
+    EXPECT_EQ(LoadIconBmp(path_.string().c_str()).width, 0) << c.what;
   }
   EXPECT_EQ(LoadIconBmp("/nonexistent/configicon32.bmp").width, 0);
 }

@@ -33,7 +33,7 @@ class ConfigDialogTest : public ::testing::Test {
   }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
     return names;
   }
 
@@ -225,7 +225,9 @@ TEST_F(ConfigDialogTest, ReadOnlyFolderIsReportedAndTheDialogStaysOpen) {
 }
 
 TEST_F(ConfigDialogTest, RemovedFolderIsReportedAndTheDialogStaysOpen) {
-  fs::remove(folder_);
+  std::error_code error;
+  fs::remove(folder_, error);
+  if (error) GTEST_SKIP() << "this system keeps a program's current folder: " << error.message();
   ConfigDialog dialog;
   dialog.Start();
   ExpectShown(dialog, {true, 1002, 1008, 1012});

@@ -1,25 +1,19 @@
+// The whole-file helpers on every system; atomic_file_posix_test.cpp adds
+// FIFOs and links.
 #include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <functional>
 #include <set>
 
-#include "tests/support/fifo_guard.h"
+#include "platform/file_kind.h"
+#include "platform/utf8_path.h"
+#include "platform/whole_file.h"
+#include "tests/platform/atomic_file_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-std::set<std::string> FolderEntries() {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("."))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(ReadFilePrefix, ReadsAtMostTheCapacity) {
   TempFolder folder;
@@ -46,31 +40,13 @@ TEST(ReadFilePrefix, RefusesMissingFilesAndDirectories) {
   EXPECT_EQ(size, 0u);
 }
 
-// A FIFO would keep open() waiting for a writer: start-up would hang.
-TEST(ReadFilePrefix, RefusesAFifoWithoutWaitingForAWriter) {
-  TempFolder folder;
-  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
-  uint8_t buffer[4];
-  size_t size = 99;
-  bool read = true;
-  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo", [&] { read = ReadFilePrefix("fifo", buffer, sizeof buffer, &size); }));
-  EXPECT_FALSE(read);
-  EXPECT_EQ(size, 0u);
-}
-
 TEST(ExistsUnwritable, IsTrueForWhatASaveMustLeaveAlone) {
   TempFolder folder;
   WriteFile("plain", {1});
   std::filesystem::create_directory("dir");
-  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
-  ASSERT_EQ(::symlink("nowhere", "dangling"), 0);
   EXPECT_FALSE(ExistsUnwritable("missing"));
   EXPECT_FALSE(ExistsUnwritable("plain"));
-  EXPECT_FALSE(ExistsUnwritable("dangling"));  // replacing the link harms nothing
   EXPECT_TRUE(ExistsUnwritable("dir"));
-  bool unwritable = false;
-  EXPECT_TRUE(ReturnsWithoutWaitingOn("fifo", [&] { unwritable = ExistsUnwritable("fifo"); }));
-  EXPECT_TRUE(unwritable);
 }
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
@@ -118,27 +94,40 @@ TEST(WriteFileAtomically, RepeatedSavesUseOneTemporaryName) {
 
 // What an earlier save cut short may have left at the temporary name.
 TEST(WriteFileAtomically, StaleTemporaryDoesNotSpoilTheNextSave) {
-  struct Case {
-    const char* name;
-    std::function<void()> leave;
-  };
-  const Case cases[] = {
-      {"garbage longer than the save", [] { WriteFile(".highscores.dat.tmp", std::vector<uint8_t>(500, 0xEE)); }},
-      {"a FIFO", [] { ASSERT_EQ(::mkfifo(".highscores.dat.tmp", 0644), 0); }},
-      {"a link to another file", [] { ASSERT_EQ(::symlink("bystander", ".highscores.dat.tmp"), 0); }},
-  };
-  for (const Case& c : cases) {
-    TempFolder folder;
-    WriteFile("highscores.dat", {9, 9, 9, 9});
-    WriteFile("bystander", {5, 5});
-    c.leave();
-    const uint8_t bytes[] = {1, 2, 3};
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically("highscores.dat", bytes, sizeof bytes, &error)) << c.name << ": " << error;
-    EXPECT_EQ(ReadFile("highscores.dat"), (std::vector<uint8_t>{1, 2, 3})) << c.name;
-    EXPECT_EQ(ReadFile("bystander"), (std::vector<uint8_t>{5, 5})) << c.name;
-    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"highscores.dat", "bystander"})) << c.name;
-  }
+  ExpectSaveAfterStaleTemporary("garbage longer than the save",
+                                [] { WriteFile(".highscores.dat.tmp", std::vector<uint8_t>(500, 0xEE)); });
+}
+
+// Folder and file names are UTF-8 on every system; 日 is in no single-byte
+// code page, so a system that took the bytes for one would miss the file.
+TEST(WholeFiles, NamesOutsideAsciiAreUtf8) {
+  TempFolder folder;
+  const std::string dir = "Bowling \xC3\x84";     // "Bowling Ä"
+  const std::string name = dir + "/Torvik \xE6\x97\xA5.cfg";  // "Torvik 日.cfg"
+  ASSERT_TRUE(std::filesystem::create_directory(PathFromUtf8(dir)));
+  EXPECT_TRUE(FolderAcceptsNewFiles(dir.c_str()));
+  const uint8_t bytes[] = {1, 2, 3};
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(name.c_str(), bytes, sizeof bytes, &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_regular_file(PathFromUtf8(dir) / PathFromUtf8("Torvik \xE6\x97\xA5.cfg")));
+  EXPECT_EQ(KindOfFile(name.c_str()), FileKind::Regular);
+  EXPECT_FALSE(ExistsUnwritable(name.c_str()));
+  uint8_t back[8] = {};
+  size_t size = 0;
+  ASSERT_TRUE(ReadFilePrefix(name.c_str(), back, sizeof back, &size));
+  EXPECT_EQ(std::vector<uint8_t>(back, back + size), (std::vector<uint8_t>{1, 2, 3}));
+  WholeFile whole;
+  ASSERT_EQ(ReadWholeFile(name.c_str(), 100, &whole), WholeFileResult::Read);
+  EXPECT_EQ(whole.size, 3u);
+  EXPECT_EQ(Utf8FromPath(PathFromUtf8(name)), name);
+}
+
+TEST(FolderAcceptsNewFiles, TrueWhereAFileCanBeMadeAndLeavesNothingBehind) {
+  TempFolder folder;
+  EXPECT_TRUE(FolderAcceptsNewFiles("."));
+  EXPECT_TRUE(FolderEntries().empty());
+  EXPECT_FALSE(FolderAcceptsNewFiles("missing"));
+  EXPECT_FALSE(std::filesystem::exists("missing"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The high-score table: insertion, initials entry and the file.
+// The high-score table: insertion, initials entry and the file. The cases
+// that need FIFOs or file permissions are in high_scores_posix_test.cpp.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -9,56 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fifo_guard.h"
-#include "tests/support/menu_tick.h"
-#include "tests/support/temp_folder.h"
+#include "tests/game/menus/high_scores_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-class HighScoresTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetMenuState();
-    fileName = (folder / "highscores.dat").string();
-    highScoreFileName = fileName.c_str();
-  }
-
-  void WriteFile(const Bytes& bytes) const {
-    std::ofstream(fileName, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes ReadFile() const {
-    std::ifstream in(fileName, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static Bytes DefaultBytes() {
-    Bytes bytes;
-    for (int row = 0; row < 10; ++row) {
-      const int score = 200 - 20 * row;
-      bytes.insert(bytes.end(), {static_cast<uint8_t>(score), 0, 'Z', 'E', 'D'});
-    }
-    return bytes;
-  }
-  static std::string Initials(int row) { return std::string(game.highScoreInitials[row], 3); }
-
-  // Starts an entry for score on the high-score screen.
-  static void Insert(int16_t score) {
-    game.frameTotals[9] = score;
-    game.screenMode = HighScores;
-    InsertHighScore();
-  }
-  static void Type(uint8_t code) {
-    game.lastKeyCode = code;
-    HandleInitialsEntry();
-  }
-
-  TempFolder scratch;
-  fs::path folder = scratch.path();
-  std::string fileName;
-};
 
 struct InsertCase {
   int16_t score;
@@ -327,39 +281,6 @@ TEST_F(HighScoresTest, DisorderedScoresStillKeepTenRowsOnInsertion) {
   EXPECT_EQ(PrintableInitial(static_cast<char>(0xe9)), '?');
   EXPECT_EQ(PrintableInitial('a'), 'a');
   EXPECT_EQ(PrintableInitial('|'), '|');
-}
-
-TEST_F(HighScoresTest, UnwritableFolderSavesNothingAndLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  const Bytes old = DefaultBytes();
-  WriteFile(old);
-  game.highScores[0] = 299;
-  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  SaveHighScores();
-  EXPECT_EQ(ReadFile(), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
-}
-
-TEST_F(HighScoresTest, ReadOnlyFileIsLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  const Bytes old = DefaultBytes();
-  WriteFile(old);
-  fs::permissions(fileName, fs::perms::owner_read);
-  game.highScores[0] = 299;
-  SaveHighScores();
-  EXPECT_EQ(ReadFile(), old);
-}
-
-// Neither start-up nor shutdown may wait for a writer that never comes.
-TEST_F(HighScoresTest, FifoOfThatNameGivesTheDefaultsAndIsLeftAlone) {
-  ASSERT_EQ(mkfifo(fileName.c_str(), 0644), 0);
-  game.highScores[0] = 299;
-  EXPECT_TRUE(ReturnsWithoutWaitingOn(fileName.c_str(), LoadHighScores));
-  EXPECT_EQ(game.highScores[0], 200);
-  EXPECT_EQ(Initials(9), "ZED");
-  EXPECT_TRUE(ReturnsWithoutWaitingOn(fileName.c_str(), SaveHighScores));
-  EXPECT_TRUE(fs::is_fifo(fileName));
 }
 
 TEST_F(HighScoresTest, MissingFolderSavesNothing) {
