@@ -19,6 +19,12 @@
 # - No Wine sound driver: there is no sound card, and the ALSA one fills the
 #   log with errors. Programs see no audio device (SDL_AUDIODRIVER=dummy gives
 #   SDL a silent one).
+#
+# Wine runs with address-space randomisation off (setarch -R). Debian's wine64
+# has no preloader to reserve Windows' fixed addresses before the system
+# places anything; now and then (about one start in two thousand) something
+# lands on one and the program dies at once ("failed to map the shared user
+# data", exit code 1, no output).
 set -euo pipefail
 
 prefix=${WINEPREFIX:-}
@@ -41,21 +47,23 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+Fixed() { setarch "$(uname -m)" -R "$@"; }  # see above: no randomised addresses
+
 # The stamp, not system.reg: the registry files appear before wineboot ends.
 ready=$WINEPREFIX/.prefix-ready
 if [ ! -f "$ready" ]; then
   (
     flock 9
     if [ ! -f "$ready" ]; then
-      wineboot --init >/dev/null 2>&1
-      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+      Fixed wineboot --init >/dev/null 2>&1
+      Fixed wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      Fixed wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
         /v Debugger /d no-debugger.exe /f >/dev/null 2>&1
-      wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
+      Fixed wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
       wineserver --wait
       touch "$ready"
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
 
-exec wine "$@"
+exec setarch "$(uname -m)" -R wine "$@"
