@@ -4,7 +4,11 @@
 #   2. the same suite under ThreadSanitizer (timer thread beside frames);
 #   3. the suite under AddressSanitizer + UndefinedBehaviorSanitizer;
 #   4. the fuzz targets for a bounded time;
-#   5. the end-to-end run of the real programs under Xvfb.
+#   5. the end-to-end run of the real programs under Xvfb;
+#   6. the Windows build (scripts/build-windows.sh: its dependencies, the game
+#      folder, the zip and the installer) proved under Wine: its unit tests,
+#      the same games as the Linux build ball for ball, the game, config, the
+#      check tool, bad input and the installer (tests/e2e/run_windows.sh).
 # Set QUORVEX_QUICK=1 to run step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +44,11 @@ if [ "${QUORVEX_QUICK:-0}" != 1 ]; then
 
   step "end to end"
   tests/e2e/run_e2e.sh build || failed=1
+
+  step "Windows, under Wine"
+  windows_started=$SECONDS
+  { scripts/build-windows.sh build-windows && tests/e2e/run_windows.sh build-windows build; } || failed=1
+  echo "Windows step: $((SECONDS - windows_started)) s"
 fi
 
 echo

@@ -2,7 +2,10 @@
 // comparing builds. Every game starts fresh from its own seed and is bowled
 // by a player drawn from that seed (stance, the three meters, slow motion
 // now and then); the output is plain text, so two builds of the game (two
-// systems, two compilers) can be compared with diff:
+// systems, two compilers) can be compared with diff. Each game's hash digests
+// the whole simulation state as it stands every time a ball is marked and at
+// the end, so a difference in a single bit of a pin's position shows even
+// when every count agrees:
 //
 //   game 3 seed 1003: balls 7 3 10 ... | marks 7 10 11 ... | totals 20 ... 143 | hash 5f1e...
 //   20 games, 2871 points, 5321098 ticks, hash 9c0d...
@@ -13,6 +16,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -38,6 +42,8 @@ BallPlan DrawPlan(std::mt19937& random) {
   return plan;
 }
 
+uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+
 std::string Join(const char* label, const int16_t* values, int count) {
   std::string text = label;
   for (int i = 0; i < count; ++i) text += ' ' + std::to_string(values[i]);
@@ -57,11 +63,20 @@ int main(int argc, char** argv) {
     ResetToFreshGame(seed);
     std::mt19937 random(seed);
     GameDriver driver;
+    uint64_t hash = 1469598103934665603ull;
+    int16_t marks[21];
+    std::memcpy(marks, game.ballMarks, sizeof marks);
+    // Before each tick: the state the last one left, when it marked a ball.
+    driver.beforeTick = [&](long) {
+      if (std::memcmp(marks, game.ballMarks, sizeof marks) == 0) return;
+      std::memcpy(marks, game.ballMarks, sizeof marks);
+      hash = Mix(hash, HashGameState());
+    };
     const bool played = driver.StartGameFromTitle() &&
                         driver.BowlGame([&](int) { return DrawPlan(random); });
+    hash = Mix(hash, HashGameState());
     std::string balls = "balls";
     for (int pins : driver.pinsPerBall()) balls += ' ' + std::to_string(pins);
-    const uint64_t hash = HashGameState();
     std::printf("game %d seed %" PRIu32 ": %s | %s | %s | hash %016" PRIx64 "%s%s\n", g + 1, seed,
                 balls.c_str(), Join("marks", game.ballMarks, 21).c_str(),
                 Join("totals", game.frameTotals, 10).c_str(), hash, played ? "" : " | FAILED: ",
@@ -69,7 +84,7 @@ int main(int argc, char** argv) {
     failed += played ? 0 : 1;
     points += game.frameTotals[9];
     ticks += driver.ticks();
-    combined = (combined ^ hash) * 1099511628211ull;
+    combined = Mix(combined, hash);
   }
   std::printf("%d games, %ld points, %ld ticks, hash %016" PRIx64 "\n", games, points, ticks, combined);
   return failed == 0 ? 0 : 1;
