@@ -24,7 +24,10 @@
 #     player), config and the game keep Torvik.cfg and highscores.dat in the
 #     player's folder (%APPDATA%\Quorvex) and nothing lands beside the game;
 #     the silent uninstall removes what it installed.
-# A fresh Wine prefix in WINDOWS_BUILD/wine; screenshots and logs in
+# A fresh Wine prefix in WINDOWS_BUILD/wine.
+# Before those, the programs themselves: GUI programs (no console) carrying
+# their icon, version information and manifest, needing only Windows' own
+# DLLs, and data\ the same bytes as the Linux build's. Screenshots and logs in
 # WINDOWS_BUILD/wine-artifacts. Prints the time of each step. Xvfb picks a
 # free display, or takes QUORVEX_XVFB_DISPLAY.
 set -uo pipefail
@@ -71,12 +74,33 @@ drive_c=$WINEPREFIX/drive_c
 pass "prefix made in $((SECONDS - step_started)) s"
 
 # --- 1: unit tests ----------------------------------------------------------------
+# Each test program once, all its cases in one Wine process (ctest runs one
+# process per case: the same tests, 40 times the Wine starts). A run that
+# printed nothing of GoogleTest's is Wine failing to start the program, not a
+# test failing: it is said so and tried once more.
 step "unit tests under Wine"
-if ctest --test-dir "$build/game" -j "$(nproc)" --output-on-failure >"$artifacts/ctest.log" 2>&1; then
-  pass "$(grep -E 'tests passed' "$artifacts/ctest.log")"
+for exe in "$build/game"/*_tests.exe; do
+  name=$(basename "$exe" .exe)
+  log=$artifacts/$name.log
+  for _ in 1 2; do
+    (cd "$build/game" && "${wine_run[@]}" "$exe" --gtest_brief=1) 2>&1 | tr -d '\r' >"$log"
+    status=${PIPESTATUS[0]}
+    grep -q '^\[==========\]' "$log" && break
+    echo "note: Wine did not start $name (exit code $status, no output)"
+  done
+  if [ "$status" = 0 ]; then
+    pass "$name: $(grep -E '^\[  PASSED  \]' "$log" | sed 's/\[  PASSED  \] //')"
+  else
+    fail "$name (exit code $status):"
+    grep -E '^\[  FAILED  \]|Failure' "$log" | head -10
+  fi
+done
+if python3 "$repo/tests/layering/check_layering.py" "$repo" "$build/game/tests/layering/link_graph.txt" \
+     >"$artifacts/layering.log" 2>&1; then
+  pass "the layer rules hold for the Windows build: $(tail -1 "$artifacts/layering.log")"
 else
-  fail "unit tests: $(grep -E 'tests passed|tests failed' "$artifacts/ctest.log")"
-  grep -E '\*\*\*Failed|\(Failed\)' "$artifacts/ctest.log" | head -20
+  fail "the layer rules, Windows build:"
+  head -10 "$artifacts/layering.log"
 fi
 
 # --- 2: the same games on both systems ----------------------------------------------
@@ -143,6 +167,40 @@ expect_game_window() {
 }
 default_bytes=01020000000100000003000000
 bytes_of() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
+
+# --- the programs and the data -------------------------------------------------------------
+step "the game folder"
+folder=$build/Quorvex
+if diff -r "$linux_build/data" "$folder/data" >/dev/null; then
+  pass "data\\ holds the same bytes as the Linux build's data/ ($(find "$folder/data" -type f | wc -l) files)"
+else
+  fail "data\\ differs from the Linux build's data/"
+fi
+for program in quorvex config quorvex-check; do
+  exe=$folder/$program.exe
+  subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem.*(\(.*\))/\1/p')
+  want="Windows GUI"
+  [ "$program" != quorvex-check ] || want="Windows CUI"
+  [ "$subsystem" = "$want" ] && pass "$program.exe: $subsystem" || fail "$program.exe: $subsystem, not $want"
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/.*DLL Name: //p' | tr '\n' ' ')
+  if grep -qiE 'libstdc|libgcc|winpthread|sdl2|freetype' <<<"$dlls"; then
+    fail "$program.exe needs more than Windows' own DLLs: $dlls"
+  else
+    pass "$program.exe needs only Windows' own DLLs: $dlls"
+  fi
+done
+for program in quorvex config; do
+  if python3 - "$folder/$program.exe" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+wanted = ['FileDescription', 'ProductName', 'Quorvex', 'asInvoker']
+missing = [w for w in wanted if w.encode('utf-16-le') not in data and w.encode() not in data]
+sys.exit(1 if missing or b'\x28\x00\x00\x00\x20\x00\x00\x00\x40\x00\x00\x00' not in data else 0)
+PY
+  then pass "$program.exe carries its icon, version information and manifest"
+  else fail "$program.exe lacks its icon, version information or manifest"
+  fi
+done
 
 # --- 3: the zip in a folder with a space and an umlaut ------------------------------------
 step "the zip in C:\\Spiele\\Bowling Ä"
