@@ -8,7 +8,7 @@ packages=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   cmake ninja-build dpkg-dev libgtest-dev
   wine wine64 fonts-wine
-  nsis zip
+  nsis zip unzip
   xvfb xdotool x11-utils imagemagick
 )
 
