@@ -8,7 +8,8 @@
 HeadlessGl::HeadlessGl(int width, int height)
     : width_(width), height_(height),
       buffer_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-  OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
+  // The window's buffers: 16-bit depth and an 8-bit stencil (the soft shadows).
+  OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 16, 8, 0, nullptr);
   if (!context) return;
   if (!OSMesaMakeCurrent(context, buffer_.data(), GL_UNSIGNED_BYTE, width, height)) {
     OSMesaDestroyContext(context);
