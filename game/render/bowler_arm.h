@@ -2,6 +2,7 @@
 // current matrix, which the frame puts at the bowler's shoulder base.
 #pragma once
 
+#include "game/render/soft_shadow.h"
 #include "game/shell/state/frame_view.h"
 
 // shadowPass: black silhouettes only (under the frame's flattening scale) and
@@ -12,5 +13,10 @@
 void DrawBowlerArm(const FrameView& view, bool shadowPass);
 
 // Both passes at the bowler's position (drawnBowlerX/Y, drawnArmHeight), as the frame draws
-// them: the shadow under a pushed and popped flattening scale. DrawInGameFrame, after the aids.
+// them: the shadow under a pushed and popped flattening scale, as the marks of a soft shadow.
+// DrawInGameFrame, after the aids.
 void DrawBowlerArmPasses(const FrameView& view);
+
+// Where the shadow pass can draw, on the floor below the bowler's feet (the
+// matrix DrawBowlerArm starts from): the soft shadow's footprint.
+ShadowFootprint ArmShadowReach(const FrameView& view);

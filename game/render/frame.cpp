@@ -50,7 +50,8 @@ void PlaceInGameCamera(const FrameView& view) {
 }
 
 void DrawInGameFrame(const FrameView& view) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil too: the soft shadows mark where they have darkened.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   PlaceInGameCamera(view);
   glEnable(GL_TEXTURE_2D);
   if (view.gameOver == 1) DrawGameComplete(view);

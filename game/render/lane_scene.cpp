@@ -4,12 +4,18 @@
 
 #include "game/assets/draw_slot.h"
 #include "game/render/oil_map.h"
+#include "game/render/soft_shadow.h"
 #include "game/shell/state/frame_view.h"
 #include "game/assets/asset_catalogue.h"
 
 namespace {
 
 constexpr float kLaneSpacing = 132;
+
+// Translucent, so the boards show through; the ball's own are darker, as it
+// hides the light right over its contact.
+constexpr float kPinShadowDarkness = 0.5f;
+constexpr float kBallShadowDarkness = 0.6f;
 
 using V = DrawVariant;
 
@@ -48,13 +54,19 @@ void UnrotatePin(const Pin& pin) {
   glRotatef(-pin.leanDir, 0, 1, 0);
 }
 
+void DrawBallShadow(const std::unique_ptr<Model>& shadow) {
+  BeginTranslucentShadow(kBallShadowDarkness);
+  DrawSlot(shadow, V::Silhouette);
+  EndTranslucentShadow();
+}
+
 void DrawGutterShadow(const FrameView& view) {
   const FrameView& c = view;
   float x = 0;
   if (c.drawnBallX > 0) x = kGutterBottomX;
   if (c.drawnBallX < 0) x = -kGutterBottomX;
   glTranslatef(x, 0, c.drawnBallY);
-  DrawSlot(assets.gutterShadowModel, V::Silhouette);
+  DrawBallShadow(assets.gutterShadowModel);
   glTranslatef(-x, 0, -c.drawnBallY);
 }
 
@@ -90,7 +102,7 @@ void DrawRackBall(const FrameView& view) {
   DrawSlot(assets.ballShineModel, V::Additive);
   glRotatef(-x, 0, 0, 1);
   glTranslatef(0, -h, 0);
-  DrawSlot(assets.ballShadowModel, V::Silhouette);
+  DrawBallShadow(assets.ballShadowModel);
   glTranslatef(0, h, 0);
   glTranslatef(-x, -h, -y);
 }
@@ -121,6 +133,7 @@ void DrawSweeper(const FrameView& view) {
 
 // Standing and falling pins on the deck; a pin sinking into the pit casts none.
 void DrawPinShadows(const FrameView& view) {
+  BeginTranslucentShadow(kPinShadowDarkness);
   glPushMatrix();
   glScalef(1, 0, 1);
   for (const Pin& pin : view.drawnPins) {
@@ -134,6 +147,7 @@ void DrawPinShadows(const FrameView& view) {
     glTranslatef(0, -pin.z, 0);
   }
   glPopMatrix();
+  EndTranslucentShadow();
 }
 
 void DrawPins(const FrameView& view) {
@@ -160,7 +174,7 @@ void DrawLaneBall(const FrameView& view) {
   if (onLane && c.drawnBallHeight < 2.25f) DrawGutterShadow(view);
   const float x = c.drawnBallX, y = c.drawnBallY, h = c.drawnBallHeight;
   glTranslatef(x, 0, y);
-  if (onLane && h >= 2) DrawSlot(assets.ballShadowModel, V::Silhouette);
+  if (onLane && h >= 2) DrawBallShadow(assets.ballShadowModel);
   glTranslatef(0, h, 0);
   glRotatef(-c.drawnGutterRollAngle, 1, 0, 0);
   glRotatef(c.drawnWristAngle, 0, 1, 0);

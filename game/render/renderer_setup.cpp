@@ -8,6 +8,7 @@
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
 #include "game/render/oil_map.h"
+#include "game/render/soft_shadow.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
 #include "game/menus/starting_values.h"
@@ -36,6 +37,7 @@ void SetUpGlState() {
   glEnable(GL_LIGHTING);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  ResetSoftShadow();
 }
 
 bool SetUpRenderer() {

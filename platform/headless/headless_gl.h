@@ -9,7 +9,8 @@
 
 class HeadlessGl {
  public:
-  // Creates an RGBA context with a 16-bit depth buffer and makes it current.
+  // Creates an RGBA context with 16-bit depth and an 8-bit stencil, and makes
+  // it current.
   HeadlessGl(int width, int height);
   ~HeadlessGl();
   HeadlessGl(const HeadlessGl&) = delete;
