@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "game/assets/draw_slot.h"
+#include "game/render/lane_gloss.h"
 #include "game/render/oil_map.h"
 #include "game/render/soft_shadow.h"
 #include "game/shell/state/frame_view.h"
@@ -74,6 +75,7 @@ void DrawGutterShadow(const FrameView& view) {
 
 void DrawLaneSet(const FrameView& view) {
   const int16_t detail = view.laneDetail;
+  BeginLaneGloss();
   glTranslatef(0, -0.2f, 0);
   DrawSlot(assets.laneModel, V::Plain);
   if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
@@ -87,6 +89,7 @@ void DrawLaneSet(const FrameView& view) {
     if (detail > 2) DrawWall(assets.leftWallModel, -2 * kLaneSpacing);
   }
   glTranslatef(0, 0.2f, 0);
+  EndLaneGloss();
 }
 
 // The highlight turns about the lane axis by as many degrees as the rack's x.

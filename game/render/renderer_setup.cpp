@@ -7,6 +7,7 @@
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/assets/textures.h"
+#include "game/render/lane_gloss.h"
 #include "game/render/oil_map.h"
 #include "game/render/soft_shadow.h"
 #include "game/assets/asset_catalogue.h"
@@ -37,6 +38,7 @@ void SetUpGlState() {
   glEnable(GL_LIGHTING);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  SetUpLaneGloss();
   ResetSoftShadow();
 }
 

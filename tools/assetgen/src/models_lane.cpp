@@ -22,9 +22,12 @@ constexpr float kLanePitch = 66, kHalfPitch = 33;
 
 int Cells(float length, float cell) { return std::max(1, static_cast<int>(length / cell + 0.5f)); }
 
+// The game lights each corner, so the boards' highlight (the gloss lights'
+// mirror image, some 14 inches wide and ten times as long) needs corners
+// every 3 inches across; every 4 feet along is enough.
 void LaneStrip(Mesh& m, float xc, float x0, float x1, float z0, float z1, float vRepeats) {
-  m.Rect(V(xc + x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), 2,
-         Cells(z1 - z0, 24), 0, 1, 0, vRepeats);
+  m.Rect(V(xc + x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), Cells(x1 - x0, 3),
+         Cells(z1 - z0, 48), 0, 1, 0, vRepeats);
 }
 
 // The round channel: a circular arc whose bottom lets a ball centre sit at
@@ -142,10 +145,12 @@ void MakeLane(Output& out) {
         MakeMaterial(name, texture, V(1, 1, 1), ambient, diffuse, specular, shine, emission));
   };
   LaneMaterials mat;
-  mat.deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.7f, 40, 0.16f);
-  mat.pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 40, 0.12f);
-  mat.heads = lit("heads", "laneheads.bmp", 1.1f, 0.45f, 0.7f, 40, 0.12f);
-  mat.approach = lit("approach", "laneapproach.bmp", 1.05f, 0.5f, 0.5f, 30, 0.12f);
+  // The lane's finish is a near mirror (GL's sharpest highlight); the
+  // approach is waxed, not oiled.
+  mat.deck = lit("pin deck", "lanedeck.bmp", 1.1f, 0.45f, 0.6f, 128, 0.16f);
+  mat.pine = lit("pine", "lanepine.bmp", 1.05f, 0.45f, 0.6f, 128, 0.12f);
+  mat.heads = lit("heads", "laneheads.bmp", 1.1f, 0.45f, 0.6f, 128, 0.12f);
+  mat.approach = lit("approach", "laneapproach.bmp", 1.05f, 0.5f, 0.15f, 30, 0.12f);
   mat.gutter = lit("gutter", "gutter.bmp", 1.0f, 0.8f, 0.8f, 60, 0.05f);
   mat.capping = lit("capping", "capping.bmp", 1.0f, 0.7f, 0.5f, 30, 0.1f);
   mat.kickback = lit("kickback", "kickback.bmp", 1.0f, 0.8f, 0.3f, 20, 0.1f);
