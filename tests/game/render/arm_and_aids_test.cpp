@@ -80,6 +80,47 @@ TEST_F(ArmAndAidsTest, ArmPassesStandAtTheBowlerAndShadowIsFlat) {
   EXPECT_FLOAT_EQ(upper[1].modelview[5], 0);
 }
 
+struct PoseRow {
+  const char* name;
+  float swing, upper, elbow, wrist, bend;
+  int16_t hold;
+};
+
+// The soft shadow reads back only the footprint ArmShadowReach gives: every
+// part the shadow pass draws, as far as the models reach from their origins
+// (upper arm 10.9, forearm 8.6, open hand 7.0, ball 4.0), must lie inside it.
+TEST_F(ArmAndAidsTest, ShadowReachHoldsEveryPartOfTheShadowPass) {
+  const PoseRow rows[] = {
+      {"stance", 0, 0, 0, 0, 0, 1},
+      {"backswing", 75, -20, 15, 40, 0, 1},
+      {"release", -40, 10, -25, 90, 20, 2},
+      {"follow-through", -160, 35, -60, -45, -30, 2},
+      {"wrist turned over", 20, 5, 90, 180, 45, 1},
+  };
+  const float reach[] = {10.9f, 8.6f, 7.0f, 4.0f};
+  for (const PoseRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    FrameView& c = frameView;
+    c.drawnArmSwingAngle = row.swing;
+    c.drawnUpperArmAngle = row.upper;
+    c.drawnElbowAngle = row.elbow;
+    c.drawnWristAngle = row.wrist;
+    c.drawnHandBendAngle = row.bend;
+    c.drawnBallHoldState = row.hold;
+    recorder.Clear();
+    DrawBowlerArm(frameView, true);
+    const ShadowFootprint f = ArmShadowReach(frameView);
+    ASSERT_EQ(recorder.records().size(), row.hold == 1 ? 4u : 3u);
+    for (size_t i = 0; i < recorder.records().size(); ++i) {
+      const float x = recorder.records()[i].modelview[12], z = recorder.records()[i].modelview[14];
+      EXPECT_LE(f.x0, x - reach[i]) << i;
+      EXPECT_GE(f.x1, x + reach[i]) << i;
+      EXPECT_LE(f.z0, z - reach[i]) << i;
+      EXPECT_GE(f.z1, z + reach[i]) << i;
+    }
+  }
+}
+
 TEST_F(ArmAndAidsTest, ArmLeavesTheModelviewAsItFoundIt) {
   FrameView& c = frameView;
   c.drawnThrowStage = 4;

@@ -124,4 +124,27 @@ TEST_F(FrameTest, InGameFrameHandsBackTheBaselineState) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The shadows and the gloss change state the rest of the game never sets;
+// an in-game frame puts all of it back before the menus or the next frame.
+TEST_F(FrameTest, InGameFrameLeavesNoShadowOrGlossStateBehind) {
+  game.screenMode = InGame;
+  game.ballHoldState = 1;
+  game.scoreSheetSlide = 0;
+  DrawFrame();
+  EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  GLboolean depthWrites = GL_FALSE, colourWrites[4] = {};
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  glGetBooleanv(GL_COLOR_WRITEMASK, colourWrites);
+  EXPECT_TRUE(depthWrites);
+  for (GLboolean on : colourWrites) EXPECT_TRUE(on);
+  GLint stencilWrites = 0, localViewer = 1;
+  glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWrites);
+  glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &localViewer);
+  EXPECT_EQ(stencilWrites & 0xFF, 0xFF);
+  EXPECT_EQ(localViewer, 0);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace

@@ -397,6 +397,45 @@ TEST_F(ScenePictures, TheHintsDashAndDotAreTheFontsOwn) {
   EXPECT_GT(dot.gmfptGlyphOriginY - dot.gmfBlackBoxY, stop.gmfptGlyphOriginY);
 }
 
+// Summed RGB over the 3x3 pixels around the window position of a floor point.
+int FloorLightAt(const Picture& p, double x, double y) {
+  double wx = 0, wy = 0;
+  if (!p.Project(x, 0, y, wx, wy)) return -1;
+  int sum = 0;
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i)
+      for (int c = 0; c < 3; ++c) sum += p.At(static_cast<int>(wx) + i, static_cast<int>(wy) + j)[c];
+  return sum;
+}
+
+// At the stance the arm hangs over the ball: along the floor from under the
+// ball toward the camera (where the arm never covers it) the shadow takes a
+// share of the light, not all of it, and gives it back gradually.
+TEST_F(ScenePictures, ArmShadowIsTranslucentAndSoft) {
+  StartGameAndPickUpBall();
+  const Picture with = Render("arm-shadow");
+  const Picture without = RenderWith([] { game.bowlerX += 40; });
+  const double x = game.bowlerX, y0 = game.bowlerY;
+  double darkest = 1;
+  int ramp = 0;
+  double last = 0;
+  double d = -2;
+  for (;; d += 0.5) {
+    const int lit = FloorLightAt(without, x, y0 + d), shaded = FloorLightAt(with, x, y0 + d);
+    if (lit <= 0) break;  // the bottom of the picture
+    const double share = static_cast<double>(shaded) / lit;
+    darkest = std::min(darkest, share);
+    ramp += share > darkest + 0.08 && share < 0.95;
+    if (d > 6) EXPECT_GE(share, last - 0.03) << "the shadow fades out, at " << d;
+    last = share;
+  }
+  EXPECT_GT(darkest, 0.35) << "a hole in the floor";
+  EXPECT_LT(darkest, 0.8) << "no shadow under the ball";
+  EXPECT_GE(ramp, 3) << "a hard edge";
+  EXPECT_GT(d, 10) << "the floor in front of the ball is out of the picture";
+  EXPECT_GT(last, 0.97);
+}
+
 TEST_F(ScenePictures, OilViewsShowTheOil) {
   StartGameAndPickUpBall();
   for (int16_t view : {1, 2}) {
