@@ -1,9 +1,10 @@
 // assetpreview GAME_DIR OUT_DIR: the contact sheet of the generated data.
 // Loads every model from GAME_DIR/data through the game's own loader, draws it
 // with the game's drawing code in an OSMesa context lit as the game lights its
-// scenes (one positional light 250 behind the eye, ambient 0.5, diffuse 1),
-// and writes one PNG per model and sheet.png with all of them, numbered in
-// the order listed in OUT_DIR/index.txt.
+// scenes (one positional light 250 behind the eye, ambient 0.5, diffuse 1;
+// the hall's pieces, seen from the game's cameras, also with the lane set's
+// gloss light), and writes one PNG per model and sheet.png with all of them,
+// numbered in the order listed in OUT_DIR/index.txt.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "game/assets/model.h"
+#include "game/render/lane_gloss.h"
 #include "game/render/renderer_setup.h"
 #include "image.h"
 #include "platform/headless/headless_gl.h"
@@ -239,7 +241,11 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (e.view == View::Screen) glDisable(GL_DEPTH_TEST);
     PlaceCamera(model, e.view);
+    // The hall's views stand where the game's cameras do, in the world.
+    const bool hall = e.view == View::Follow || e.view == View::FromLeft || e.view == View::FromRight;
+    if (hall) BeginLaneGloss();
     DrawVariantOf(model, e.variant);
+    if (hall) EndLaneGloss();
     glEnable(GL_DEPTH_TEST);
     const std::string picture = PictureName(e);
     ctx.WritePng(outDir + "/" + picture);
