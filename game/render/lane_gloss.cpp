@@ -19,16 +19,16 @@ namespace {
 
 struct GlossLight {
   GLenum light;
-  float position[4];  // in the hall: x across, height, z along the lane
+  float position[4];  // in the lane model's frame: x across, height, z along
   float strength;     // its highlight's colour, white
 };
 
-// The last downlight over the player's lane, in front of the masking, whose
-// mirror image the boards show short of the foul line from the stance, and
-// the masking unit's deck lights, mirrored halfway down the lane. Both
-// images travel toward the pins with the follow camera.
+// The masking unit's deck lights over each of the model's two lanes (x 0 and
+// its partner at 66): from the stance each lane mirrors its own halfway down,
+// and the image travels toward the pins with the follow camera.
 constexpr GlossLight kLights[] = {
     {GL_LIGHT2, {0, 47, 10, 1}, 0.3f},
+    {GL_LIGHT3, {66, 47, 10, 1}, 0.3f},
 };
 
 // Set per context: a GL 1.1 adds the highlight before texturing, where the

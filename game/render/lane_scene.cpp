@@ -23,11 +23,18 @@ using V = DrawVariant;
 const std::unique_ptr<Model>& CurrentBall(const FrameView& view) { return SlotAt(assets.ballModels, view.ballIndex); }
 const std::unique_ptr<Model>& CurrentPin(const FrameView& view) { return SlotAt(assets.pinModels, view.pinStyle); }
 
+// A lane model, each of its lanes glossed by its own deck lights.
+void DrawLaneModel() {
+  BeginLaneGloss();
+  DrawSlot(assets.laneModel, V::Plain);
+  EndLaneGloss();
+}
+
 // One neighbouring lane at x, with the extras its detail level gives it.
 void DrawNeighbourLane(const FrameView& view, float x) {
   const int16_t detail = view.laneDetail;
   glTranslatef(x, 0, 0);
-  DrawSlot(assets.laneModel, V::Plain);
+  DrawLaneModel();
   if (detail > 1) {
     if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
     DrawSlot(assets.ballReturnModel, V::Plain);
@@ -75,9 +82,8 @@ void DrawGutterShadow(const FrameView& view) {
 
 void DrawLaneSet(const FrameView& view) {
   const int16_t detail = view.laneDetail;
-  BeginLaneGloss();
   glTranslatef(0, -0.2f, 0);
-  DrawSlot(assets.laneModel, V::Plain);
+  DrawLaneModel();
   if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
   DrawSlot(assets.ballReturnModel, V::Plain);
   DrawSlot(assets.ballReturnShaderModel, V::AlphaScaled);
@@ -89,7 +95,6 @@ void DrawLaneSet(const FrameView& view) {
     if (detail > 2) DrawWall(assets.leftWallModel, -2 * kLaneSpacing);
   }
   glTranslatef(0, 0.2f, 0);
-  EndLaneGloss();
 }
 
 // The highlight turns about the lane axis by as many degrees as the rack's x.

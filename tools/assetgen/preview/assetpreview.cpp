@@ -2,9 +2,8 @@
 // Loads every model from GAME_DIR/data through the game's own loader, draws it
 // with the game's drawing code in an OSMesa context lit as the game lights its
 // scenes (one positional light 250 behind the eye, ambient 0.5, diffuse 1;
-// the hall's pieces, seen from the game's cameras, also with the lane set's
-// gloss light), and writes one PNG per model and sheet.png with all of them,
-// numbered in the order listed in OUT_DIR/index.txt.
+// the lane also with its gloss lights), and writes one PNG per model and
+// sheet.png with all of them, numbered in the order listed in OUT_DIR/index.txt.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <unistd.h>
@@ -241,11 +240,10 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (e.view == View::Screen) glDisable(GL_DEPTH_TEST);
     PlaceCamera(model, e.view);
-    // The hall's views stand where the game's cameras do, in the world.
-    const bool hall = e.view == View::Follow || e.view == View::FromLeft || e.view == View::FromRight;
-    if (hall) BeginLaneGloss();
+    const bool lane = std::string(e.file) == "Lane.ms3d";  // seen from the game's camera
+    if (lane) BeginLaneGloss();
     DrawVariantOf(model, e.variant);
-    if (hall) EndLaneGloss();
+    if (lane) EndLaneGloss();
     glEnable(GL_DEPTH_TEST);
     const std::string picture = PictureName(e);
     ctx.WritePng(outDir + "/" + picture);
