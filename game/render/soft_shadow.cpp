@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -123,20 +124,27 @@ int PixelsAcross(const Projection& p, const ShadowFootprint& f, float distance) 
 }
 
 // One box pass of radius r along rows (step 1) or columns (step = stride) of
-// `count` lines of `length` values, reading `in` and writing `out`.
+// `count` lines of `length` values, reading `in` and writing `out`; beyond
+// the ends counts as 0. Most lines of the footprint's picture hold no mark.
 void BoxPass(const std::vector<uint16_t>& in, std::vector<uint16_t>& out, int length, int count,
              int step, int lineStep, int r) {
-  const int window = 2 * r + 1;
+  const uint32_t perWindow = 65536u / static_cast<uint32_t>(2 * r + 1);
   for (int line = 0; line < count; ++line) {
-    const size_t base = static_cast<size_t>(line) * static_cast<size_t>(lineStep);
-    auto at = [&](int i) -> int {
-      return (i < 0 || i >= length) ? 0 : in[base + static_cast<size_t>(i) * static_cast<size_t>(step)];
-    };
-    int sum = 0;
-    for (int i = -r; i <= r; ++i) sum += at(i);
+    const uint16_t* from = in.data() + static_cast<size_t>(line) * static_cast<size_t>(lineStep);
+    uint16_t* to = out.data() + static_cast<size_t>(line) * static_cast<size_t>(lineStep);
+    auto at = [step](const uint16_t* p, int i) -> uint32_t { return p[static_cast<ptrdiff_t>(i) * step]; };
+    uint32_t sum = 0;
+    for (int i = 0; i < length; ++i) sum += at(from, i);
+    if (sum == 0) {
+      for (int i = 0; i < length; ++i) to[static_cast<ptrdiff_t>(i) * step] = 0;
+      continue;
+    }
+    sum = 0;
+    for (int i = 0; i <= r && i < length; ++i) sum += at(from, i);
     for (int i = 0; i < length; ++i) {
-      out[base + static_cast<size_t>(i) * static_cast<size_t>(step)] = static_cast<uint16_t>(sum / window);
-      sum += at(i + r + 1) - at(i - r);
+      to[static_cast<ptrdiff_t>(i) * step] = static_cast<uint16_t>((sum * perWindow) >> 16);
+      if (i + r + 1 < length) sum += at(from, i + r + 1);
+      if (i - r >= 0) sum -= at(from, i - r);
     }
   }
 }
