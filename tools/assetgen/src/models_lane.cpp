@@ -24,10 +24,10 @@ int Cells(float length, float cell) { return std::max(1, static_cast<int>(length
 
 // The game lights each corner, so the boards' highlight (the gloss lights'
 // mirror image, some 14 inches wide and ten times as long) needs corners
-// every 6 inches across; every 4 feet along is enough.
+// every 6 inches across; every 8 feet along is enough.
 void LaneStrip(Mesh& m, float xc, float x0, float x1, float z0, float z1, float vRepeats) {
   m.Rect(V(xc + x0, 0, z0), V(x1 - x0, 0, 0), V(0, 0, z1 - z0), V(0, 1, 0), Cells(x1 - x0, 6),
-         Cells(z1 - z0, 48), 0, 1, 0, vRepeats);
+         Cells(z1 - z0, 96), 0, 1, 0, vRepeats);
 }
 
 // The round channel: a circular arc whose bottom lets a ball centre sit at
