@@ -48,6 +48,8 @@ void DrawTextPass(const char* text, size_t length, float width, float scale) {
 
 }  // namespace
 
+float OutlineTextWidth(const char* text) { return text ? TextWidth(text, strlen(text)) : 0; }
+
 void PrintOutlineText(int16_t textureIndex, int16_t withShadow, float x, float y,
                       float scale, float angle, const char* format, ...) {
   if (!format) return;

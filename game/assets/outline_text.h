@@ -22,6 +22,10 @@ void CreateOutlineFont();
 // outlineFontBase and the metrics.
 void DeleteOutlineFont();
 
+// The width of `text` in ems, as PrintOutlineText lays it out (its drawn
+// width is this times its scale).
+float OutlineTextWidth(const char* text);
+
 // textureIndex: textTextures entry for the main pass. withShadow 1 draws the
 // shadow pass first. x centre, y baseline, scale = width of one em. At most
 // 255 characters of the formatted text are drawn. The caller places the

@@ -8,10 +8,12 @@ bool FastForwardApplies() {
   return game.keyDown[kKeySpace] != 0 && game.screenMode == InGame && game.ballHoldState == 2;
 }
 
-int RunTimerPeriod() {
+int RunTimerPeriod() { return RunTimerPeriod(GameTick); }
+
+int RunTimerPeriod(void (*tick)()) {
   int ticks = 0;
   do {
-    GameTick();
+    tick();
     ++ticks;
   } while (ticks < kFastForwardTicks && FastForwardApplies());
   return ticks;

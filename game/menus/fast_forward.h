@@ -15,3 +15,5 @@ bool FastForwardApplies();
 // holds after the last, up to kFastForwardTicks in all. The period ends at the
 // tick that sets up the next ball. Returns the ticks run.
 int RunTimerPeriod();
+// The same with `tick` for each tick (the program's tick, which records).
+int RunTimerPeriod(void (*tick)());

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "game/menus/high_score_links.h"
 #include "game/shell/state/game_state.h"
 #include "platform/atomic_file.h"
 #include "platform/virtual_keys.h"
@@ -60,16 +61,26 @@ HighScoreFileBytes EncodeHighScores() {
   return bytes;
 }
 
-// The table as it was when the tick last requested a save; guarded by
-// gameMutex, like the table it copies.
+// The table and its rows' replays as they were when the tick last requested
+// a save; guarded by gameMutex, like the table they copy.
 HighScoreFileBytes requestedSave{};
+HighScoreLinks requestedLinks{};
 
-void RequestHighScoreSave() {
-  requestedSave = EncodeHighScores();
-  game.highScoreSaveRequested = 1;
+// A row moves down with its replay and its proof.
+void MoveRowDown(int row) {
+  game.highScores[row + 1] = game.highScores[row];
+  memcpy(game.highScoreInitials[row + 1], game.highScoreInitials[row], 3);
+  memcpy(game.highScoreReplays[row + 1], game.highScoreReplays[row], kReplayNameSize);
+  game.highScoreProven[row + 1] = game.highScoreProven[row];
 }
 
 }  // namespace
+
+void RequestHighScoreSave() {
+  requestedSave = EncodeHighScores();
+  requestedLinks = CurrentHighScoreLinks();
+  game.highScoreSaveRequested = 1;
+}
 
 void ResetInitialsEntry() { game.placeholderClock = 0; }
 
@@ -85,9 +96,13 @@ void LoadHighScores() {
     for (size_t k = 0; k < 3; ++k)
       if (at + 2 + k < size) game.highScoreInitials[row][k] = static_cast<char>(bytes[at + 2 + k]);
   }
+  LoadHighScoreLinks();
 }
 
-void SaveHighScores() { WriteHighScoreFile(EncodeHighScores()); }
+void SaveHighScores() {
+  WriteHighScoreFile(EncodeHighScores());
+  WriteHighScoreLinks(CurrentHighScoreLinks());
+}
 
 void WriteHighScoreFile(const HighScoreFileBytes& bytes) {
   if (ExistsUnwritable(highScoreFileName)) return;
@@ -99,12 +114,15 @@ bool SaveRequestedHighScores(HighScoreWriter write) {
   // never contends with the tick.
   if (game.highScoreSaveRequested == 0) return false;
   HighScoreFileBytes bytes;
+  HighScoreLinks links;
   {
     std::lock_guard<std::mutex> lock(gameMutex);
     bytes = requestedSave;
+    links = requestedLinks;
     game.highScoreSaveRequested = 0;
   }
   write(bytes);
+  WriteHighScoreLinks(links);
   return true;
 }
 
@@ -116,12 +134,13 @@ void InsertHighScore() {
   }
   int row = kRows - 1;
   while (row > 0 && score >= game.highScores[row - 1]) --row;
-  for (int below = kRows - 2; below >= row; --below) {
-    game.highScores[below + 1] = game.highScores[below];
-    memcpy(game.highScoreInitials[below + 1], game.highScoreInitials[below], 3);
-  }
+  for (int below = kRows - 2; below >= row; --below) MoveRowDown(below);
   game.highScores[row] = score;
   memcpy(game.highScoreInitials[row], "   ", 3);
+  // The game just finished: its replay's name, or "?" while it is written.
+  memcpy(game.highScoreReplays[row], game.finishedGameReplay, kReplayNameSize);
+  game.highScoreReplays[row][kReplayNameSize - 1] = '\0';
+  game.highScoreProven[row] = 0;
   game.lastKeyCode = 0;
   game.entryPos = 0;
   game.entryRow = static_cast<int16_t>(row);

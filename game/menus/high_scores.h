@@ -20,11 +20,13 @@ using HighScoreFileBytes = std::array<uint8_t, kHighScoreFileSize>;
 using HighScoreWriter = void (*)(const HighScoreFileBytes& bytes);
 
 // Defaults (200 down to 20, "ZED"), then as much of the file as exists; a
-// short file leaves the defaults after its end. Nothing is validated.
+// short file leaves the defaults after its end. Nothing is validated. Then
+// the rows' replays (high_score_links.h).
 void LoadHighScores();
 
 // Writes the table as it is (also mid-entry) atomically, through
-// WriteHighScoreFile. The save at shutdown, once the timer has stopped.
+// WriteHighScoreFile, and the rows' replays beside it. The save at shutdown,
+// once the timer has stopped.
 void SaveHighScores();
 
 // Replaces the file with `bytes` atomically. When the file exists but cannot
@@ -34,11 +36,18 @@ void WriteHighScoreFile(const HighScoreFileBytes& bytes);
 
 // Reads game.highScoreSaveRequested, and when it is set, the copy the tick
 // took at the request (under gameMutex, clearing the request); hands that
-// copy to `write` with the mutex released. Called by the main loop on every
-// pass and by the headless runner after every tick. True when it saved.
+// copy to `write` and the rows' replays to WriteHighScoreLinks, with the mutex
+// released. Called by the main loop on every pass and by the headless runner
+// after every tick. True when it saved.
 bool SaveRequestedHighScores(HighScoreWriter write);
 
+// Copies the table and its rows' replays and sets game.highScoreSaveRequested,
+// for the main loop to write. Under gameMutex.
+void RequestHighScoreSave();
+
 // Inserts frameTotals[9] if it reaches row 9 and starts its initials entry.
+// The new row's replay is the finished game's (finishedGameReplay), not yet
+// proven; the rows below move down with their replays.
 void InsertHighScore();
 
 // The placeholder's blink starts over.

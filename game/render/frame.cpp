@@ -10,6 +10,7 @@
 #include "game/render/bowler_arm.h"
 #include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
+#include "game/render/replay_caption.h"
 #include "game/render/score_monitor.h"
 
 namespace {
@@ -34,7 +35,8 @@ void DrawAimingAidsAtBall(const FrameView& view) {
 
 }  // namespace
 
-// Q wins over O and P, O over P.
+// Q wins over O and P, O over P; a replay's camera beside the deck stands in
+// for the follow camera only.
 void PlaceInGameCamera(const FrameView& view) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -42,6 +44,10 @@ void PlaceInGameCamera(const FrameView& view) {
     gluLookAt(0, 80, 0, 0, 0, 0, 0, 0, -1);
   } else if (view.cameraView == 1) {
     gluLookAt(0, 40, 841, 0, 0, 0, 0, 1, 0);
+  } else if (view.cameraView == 0 && view.replayShow.deckCamera == 1) {
+    // Left of the deck beyond the gutter, a little ahead of the head pin,
+    // looking across the rack and up the lane the ball comes down.
+    gluLookAt(-40, 22, 40, 0, 6, -6, 0, 1, 0);
   } else if (view.cameraView == 0) {
     gluLookAt(view.drawnCameraX, view.drawnCameraHeight, view.drawnCameraY, 0, 0, 0, 0, 1, 0);
   } else {
@@ -60,6 +66,7 @@ void DrawInGameFrame(const FrameView& view) {
   DrawBowlerArmPasses(view);
   if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);
   DrawHintOverlay(view);
+  DrawReplayCaption(view);
 }
 
 void DrawFrameFrom(const FrameView& view) {

@@ -49,12 +49,6 @@ float LayoutWidth() {
 
 }  // namespace
 
-float OutlineTextWidth(const char* text) {
-  float width = 0;
-  for (const char* c = text; *c; ++c) width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
-  return width;
-}
-
 void DrawHintOverlay(const FrameView& view) {
   const char* hint = HintText(view.hintShown);
   if (*hint == '\0' && view.fastForwarding == 0) return;

@@ -11,6 +11,3 @@
 // Reads hintShown and fastForwarding; draws nothing when neither is set.
 // DrawInGameFrame, last.
 void DrawHintOverlay(const FrameView& view);
-
-// Width of `text` in em, by the outline font's cell advances.
-float OutlineTextWidth(const char* text);

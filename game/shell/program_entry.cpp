@@ -20,6 +20,7 @@ void ResetEntryState() {
 int32_t RunMainLoop(const MainLoopHooks& hooks) {
   int32_t frameCount = 0;
   while (game.quitRequested == 0) {
+    if (hooks.saveFinishedGame) hooks.saveFinishedGame();
     SaveRequestedHighScores(hooks.writeHighScores);
     WindowEvent event;
     if (hooks.pollEvent(&event)) {
@@ -58,6 +59,11 @@ int RunGame(const GameProgram& program) {
     return 0;
   }
   program.generateLaneOil();
+  if (program.prepareReplays && !program.prepareReplays()) {
+    program.destroyGameWindow();
+    program.closeSoundCues();
+    return 1;
+  }
 
   const int64_t startSeconds = program.clockSeconds();
   if (!program.startTimer()) {

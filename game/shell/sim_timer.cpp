@@ -1,10 +1,10 @@
 #include "game/shell/sim_timer.h"
 
+#include "game/replay/program_tick.h"
 #include "game/shell/state/game_state.h"
-#include "game/menus/fast_forward.h"
 
 // The lock spans the whole period: input and frames see its ticks as one.
 void SimTimerTick() {
   std::lock_guard<std::mutex> lock(gameMutex);
-  RunTimerPeriod();
+  RunProgramPeriod();
 }

@@ -17,4 +17,8 @@ void SeedGameRandom(uint32_t seed);
 // 0..32767.
 int GameRand();
 
+// The generator's whole state: SeedGameRandom with it carries on the same
+// sequence (a replay starts from the state its game started with).
+uint32_t GameRandomState();
+
 inline int RandomDraw(int k) { return (k * GameRand()) >> 15; }

@@ -2,8 +2,10 @@
 // writes pictures and state dumps. See docs/capture.md.
 //
 //   quorvex-capture [--size WxH] [--seed N] [--out DIR] [--literal] SCRIPT
+//   quorvex-capture [--size WxH] [--out DIR] [--literal] --replay FILE [--every N]
 //
 // SCRIPT "-" reads the script from standard input. Run from the build folder.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,12 +17,25 @@
 #include "game/render/oil_map.h"
 #include "tools/capture/capture_script.h"
 #include "tools/capture/headless_game.h"
+#include "tools/capture/replay_capture.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: quorvex-capture [--size WxH] [--seed N] [--out DIR] [--literal] SCRIPT|-\n");
+  std::fprintf(stderr,
+               "usage: quorvex-capture [--size WxH] [--seed N] [--out DIR] [--literal] SCRIPT|-\n"
+               "       quorvex-capture [--size WxH] [--out DIR] [--literal] --replay FILE [--every N]\n");
   return 2;
+}
+
+// A whole number of ticks from 1 to 10^9, nothing else.
+bool ParseEvery(const std::string& text, long& every) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > 1000000000) return false;
+  every = value;
+  return true;
 }
 
 bool ParseSize(const std::string& text, HeadlessGameOptions& options) {
@@ -52,6 +67,9 @@ int main(int argc, char** argv) {
   HeadlessGameOptions options;
   std::string outputDir = ".";
   std::string scriptName;
+  std::string replayName;
+  long every = 1000;
+  bool everyGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -61,6 +79,11 @@ int main(int argc, char** argv) {
       options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--out" && hasValue) {
       outputDir = argv[++i];
+    } else if (arg == "--replay" && hasValue && replayName.empty()) {
+      replayName = argv[++i];
+    } else if (arg == "--every" && hasValue) {
+      if (!ParseEvery(argv[++i], every)) return Usage();
+      everyGiven = true;
     } else if (arg == "--literal") {
       SetModelDrawPath(ModelDrawPath::Literal);
       SetOilMapPath(OilMapPath::Literal);
@@ -70,7 +93,21 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (scriptName.empty()) return Usage();
+  if (!replayName.empty()) {
+    if (!scriptName.empty()) return Usage();
+    std::string error;
+    std::unique_ptr<HeadlessGl> gl = StartHeadlessGame(options, &error);
+    if (!gl) {
+      std::fprintf(stderr, "quorvex-capture: %s\n", error.c_str());
+      return 1;
+    }
+    if (!CaptureReplay(*gl, replayName, every, outputDir, std::cout, &error)) {
+      std::fprintf(stderr, "quorvex-capture: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (scriptName.empty() || everyGiven) return Usage();
 
   std::string text, error;
   if (!ReadScript(scriptName, text)) {

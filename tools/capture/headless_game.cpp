@@ -1,5 +1,6 @@
 #include "tools/capture/headless_game.h"
 
+#include <ctime>
 #include <mutex>
 
 #include "game/menus/high_scores.h"
@@ -7,8 +8,10 @@
 #include "game/shell/state/game_state.h"
 #include "game/render/renderer_setup.h"
 #include "game/render/viewport.h"
-#include "game/menus/fast_forward.h"
-#include "game/menus/game_tick.h"
+#include "game/replay/check_value.h"
+#include "game/replay/high_score_proof.h"
+#include "game/replay/program_tick.h"
+#include "game/replay/replay_files.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/random_draw.h"
 
@@ -34,25 +37,36 @@ std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options
   }
   SeedGameRandom(options.seed);
   GenerateLaneOil();
+  SimulationCheckValue();
+  ProveHighScores();
   return gl;
 }
+
+namespace {
+
+// The main loop's next pass, as the game runs it: the replay of a finished
+// game and the save the tick requested, written with the lock released.
+void WriteWhatTheTickAskedFor() {
+  SaveFinishedGameReplay(static_cast<int64_t>(std::time(nullptr)));
+  SaveRequestedHighScores(WriteHighScoreFile);
+}
+
+}  // namespace
 
 void RunGameTick() {
   {
     std::lock_guard<std::mutex> lock(gameMutex);
-    GameTick();
+    RunProgramTick();
   }
-  // The main loop's next pass, as the game runs it: the save the tick
-  // requested, written with the lock released.
-  SaveRequestedHighScores(WriteHighScoreFile);
+  WriteWhatTheTickAskedFor();
 }
 
 int RunTimerMillisecond() {
   int ticks = 0;
   {
     std::lock_guard<std::mutex> lock(gameMutex);
-    ticks = RunTimerPeriod();
+    ticks = RunProgramPeriod();
   }
-  SaveRequestedHighScores(WriteHighScoreFile);
+  WriteWhatTheTickAskedFor();
   return ticks;
 }

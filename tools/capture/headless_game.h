@@ -15,17 +15,20 @@ struct HeadlessGameOptions {
   uint32_t seed = 1;
 };
 
-// High scores, models, the GL context, viewport, renderer set-up, the seed and
-// the lane oil. Null with a reason in `error` when a step fails.
+// High scores, models, the GL context, viewport, renderer set-up, the seed,
+// the lane oil and the replays' start-up (the simulation's check value, the
+// high-score rows' proofs). Null with a reason in `error` when a step fails.
 std::unique_ptr<HeadlessGl> StartHeadlessGame(const HeadlessGameOptions& options,
                                               std::string* error);
 
-// One tick under the state mutex, as the timer thread runs it, then the
-// high-score save it requested, if any, written outside the mutex as the
-// main loop's next pass writes it. No shutdown save: the runner has no window.
+// One program tick under the state mutex, as the timer thread runs it
+// (RunProgramTick: recorded, or a replay's), then what the main loop's next
+// pass writes outside the mutex: a finished game's replay file and the
+// high-score save the tick requested. No shutdown save: the runner has no
+// window.
 void RunGameTick();
 
 // One millisecond of the timer under the state mutex, as the timer thread
-// runs it: one tick, or a run of them while fast-forward applies; then the
-// save requested, as RunGameTick. Returns the ticks run.
+// runs it (RunProgramPeriod): one program tick, or a run of them while
+// fast-forward applies; then what RunGameTick writes. Returns the ticks run.
 int RunTimerMillisecond();

@@ -1,8 +1,10 @@
 // Walks the asset catalogue exactly as the game's start-up does and prints one
 // line per file the game would read: whether it is there and usable, and if
 // not, why. Exits 1 when the game would refuse to start. Shows no message box.
+// With --replay it proves a replay file's score instead (replay_check.h).
 //
 //   quorvex-check [game-folder]
+//   quorvex-check --replay FILE
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "platform/command_line.h"
 #include "platform/file_kind.h"
 #include "platform/utf8_path.h"
+#include "tools/check/replay_check.h"
 
 namespace {
 
@@ -207,12 +210,18 @@ void CheckFont(Report& report) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args = Utf8Arguments(argc, argv);
   argc = static_cast<int>(args.size());
-  if (argc > 2 || (argc == 2 && (args[1] == "-h" || args[1] == "--help"))) {
+  if (argc == 3 && args[1] == "--replay") return CheckReplay(args[2].c_str());
+  const bool replayAlone = argc == 2 && args[1] == "--replay";
+  if (argc > 2 || replayAlone || (argc == 2 && (args[1] == "-h" || args[1] == "--help"))) {
     std::printf("usage: quorvex-check [game-folder]\n"
+                "       quorvex-check --replay FILE\n"
                 "Checks every file the game reads at start-up, from the game's folder\n"
                 "(the current directory unless one is given). Exit status 1 when the\n"
-                "game would refuse to start.\n");
-    return argc > 2 ? 2 : 0;
+                "game would refuse to start.\n"
+                "With --replay, plays the replay file's game again without drawing and\n"
+                "prints each ball, the frame totals and last \"score N\". Exit status 1\n"
+                "when the file is refused.\n");
+    return argc > 2 || replayAlone ? 2 : 0;
   }
   std::error_code error;
   if (argc == 2) std::filesystem::current_path(PathFromUtf8(args[1]), error);

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "game/assets/outline_text.h"
 #include "game/menus/high_scores.h"
 #include "game/menus/draw/menu_drawing.h"
@@ -9,14 +11,24 @@ namespace {
 constexpr const char* kOrdinals[10] = {"1st", "2nd", "3rd", "4th", "5th",
                                        "6th", "7th", "8th", "9th", "10th"};
 
+constexpr float kRowX = -1;
+
+// A star just after the score: this row's replay, played again, comes to it.
+void DrawProvenMark(const char* rowText, float y, float scale) {
+  const float rowEnd = kRowX + 0.5f * OutlineTextWidth(rowText) * scale;
+  PrintOutlineText(2, 1, rowEnd + 0.45f * scale, y + 0.1f * scale, 0.6f * scale, 0, "*");
+}
+
 void DrawScoreRow(const FrameView& view, int row) {
   const FrameView& s = view;
   const char* initials = s.highScoreInitials[row];
   const float y = row == 0 ? 9.0f : 7.0f - 2.5f * row;
   const float scale = row == 0 ? 5.0f : 4.0f;
-  PrintOutlineText(row == s.entryRow ? 1 : 3, 1, -1, y, scale, 0, "%4s %c%c%c %3d", kOrdinals[row],
-                   PrintableInitial(initials[0]), PrintableInitial(initials[1]),
-                   PrintableInitial(initials[2]), s.highScores[row]);
+  char text[32];
+  snprintf(text, sizeof text, "%4s %c%c%c %3d", kOrdinals[row], PrintableInitial(initials[0]),
+           PrintableInitial(initials[1]), PrintableInitial(initials[2]), s.highScores[row]);
+  PrintOutlineText(row == s.entryRow ? 1 : 3, 1, kRowX, y, scale, 0, "%s", text);
+  if (s.highScoreProven[row] == 1) DrawProvenMark(text, y, scale);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void TakeMenuFields(const GameState& g, FrameView& v) {
   v.ballCount = g.ballCount;
   v.ballAngleStep = g.ballAngleStep;
   CopyArray(g.highScores, v.highScores);
+  CopyArray(g.highScoreProven, v.highScoreProven);
   for (int row = 0; row < 10; ++row) CopyArray(g.highScoreInitials[row], v.highScoreInitials[row]);
   v.entryRow = g.entryRow;
 }
@@ -90,6 +91,7 @@ void TakeGameFields(const GameState& g, FrameView& v) {
   CopyArray(g.ballMarks, v.ballMarks);
   CopyArray(g.frameTotals, v.frameTotals);
   v.frameIndex = g.frameIndex;
+  v.replayShow = g.replayShow;
   if (v.cameraView == 1 || v.cameraView == 2) CopyArray(g.laneOil, v.laneOil);
   v.hintShown = g.hintShown;
   v.fastForwarding = g.fastForwarding;

@@ -32,6 +32,7 @@ struct FrameView {
   float ballAngleStep = 0;
   int16_t highScores[10] = {};
   char highScoreInitials[10][3] = {};
+  int16_t highScoreProven[10] = {};  // a row whose replay re-scores to it gets a mark
   int16_t entryRow = -1;
 
   // Menu and in-game frames.
@@ -73,6 +74,7 @@ struct FrameView {
   float laneOil[kLaneOilCells] = {};  // copied while cameraView is 1 or 2
   int16_t hintShown = 0;       // a Hint (game/menus/hints.h)
   int16_t fastForwarding = 0;
+  ReplayShow replayShow;       // a replay plays: its caption and camera
 };
 
 // Copies what the frame of `game`'s current screen draws into `view`, under

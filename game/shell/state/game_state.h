@@ -38,6 +38,18 @@ struct AtomicFlag {
   operator int32_t() const { return value.load(); }
 };
 
+// Room for a replay's file name under replays/ ("20261218-194512-187.qvr"),
+// its terminator included.
+inline constexpr int kReplayNameSize = 32;
+
+// What a replay playing on `game` asks of the frame: written by the playback
+// (game/replay) under gameMutex, copied by the frame view. Outside the field
+// list: it belongs to the program, not to the game being replayed.
+struct ReplayShow {
+  int16_t caption = 0;     // 1 while a replay plays: "REPLAY" is shown
+  int16_t deckCamera = 0;  // 1: the camera beside the pin deck instead of the follow camera
+};
+
 enum ScreenMode : int16_t {
   InGame = 0,
   TitleMenu = 1,
@@ -71,7 +83,7 @@ struct Pin {
 };
 
 
-// Every field but the quit request, in groups, each as
+// Every field but the requests between the threads and the replay show, in groups, each as
 //   X(type, name, array dimensions or nothing, initial value)
 // so that tools walk the whole state by name (the capture runner's dump and
 // set) and the struct below is made from the same list. An initial value of {}
@@ -210,6 +222,10 @@ struct Pin {
   X(int16_t, entryRow, , -1)                                                  \
   X(int16_t, entryPos, , 0)                                                   \
   X(int16_t, placeholderClock, , {})                                          \
+  /* Each row's replay (game/menus/high_scores.*, proven by game/replay) */   \
+  X(char, highScoreReplays, [10][kReplayNameSize], {}) /* file under replays/, "" none, "?" being written */ \
+  X(int16_t, highScoreProven, [10], {})        /* 1: that file re-scores to the row's score */ \
+  X(char, finishedGameReplay, [kReplayNameSize], {}) /* the game just finished: "?" being written */ \
   /* Hints (game/menus/hints.*) */                                            \
   X(int16_t, idleTicks, , 0)                   /* since the player last acted, up to 8000 */ \
   X(int16_t, hintPhase, , 0)                   /* the phase's Hint, shown or not */ \
@@ -226,6 +242,7 @@ struct GameState {
   // The tick asks the main loop to save the high-score table; set by the tick,
   // cleared by the main loop when it has taken the copy to write.
   AtomicFlag highScoreSaveRequested;
+  ReplayShow replayShow;
   QV_GAME_STATE_FIELDS(QV_DECLARE_FIELD)
 };
 

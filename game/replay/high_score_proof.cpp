@@ -1,0 +1,116 @@
+#include "game/replay/high_score_proof.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/menus/high_score_links.h"
+#include "game/replay/check_value.h"
+#include "game/replay/replay_files.h"
+#include "game/replay/resimulation.h"
+#include "game/shell/state/game_state.h"
+#include "platform/atomic_file.h"
+#include "platform/file_kind.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a file came to when it was last played again.
+struct Proof {
+  std::string name;
+  uint64_t size = 0;
+  int64_t time = 0;
+  uint64_t checkValue = 0;
+  int score = -1;  // -1: refused
+};
+
+// Its size and modification time, as the proof keeps them.
+bool Stamp(const fs::path& path, uint64_t* size, int64_t* time) {
+  std::error_code error;
+  if (KindOfFile(path.string().c_str()) != FileKind::Regular) return false;
+  *size = fs::file_size(path, error);
+  if (error) return false;
+  *time = static_cast<int64_t>(fs::last_write_time(path, error).time_since_epoch().count());
+  return !error;
+}
+
+std::vector<Proof> ReadProofs(const fs::path& file) {
+  std::vector<Proof> proofs;
+  if (KindOfFile(file.string().c_str()) != FileKind::Regular) return proofs;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line) && proofs.size() < 1000) {
+    std::istringstream fields(line);
+    Proof proof;
+    std::string check;
+    if (!(fields >> proof.name >> proof.size >> proof.time >> check >> proof.score)) continue;
+    if (!IsReplayName(proof.name.c_str())) continue;
+    proof.checkValue = std::strtoull(check.c_str(), nullptr, 16);
+    proofs.push_back(proof);
+  }
+  return proofs;
+}
+
+void WriteProofs(const fs::path& file, const std::vector<Proof>& proofs) {
+  std::string text;
+  for (const Proof& proof : proofs) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %" PRIu64 " %" PRId64 " %016" PRIx64 " %d\n",
+                  proof.name.c_str(), proof.size, proof.time, proof.checkValue, proof.score);
+    text += line;
+  }
+  if (ExistsUnwritable(file.string().c_str())) return;
+  WriteFileAtomically(file.string().c_str(), reinterpret_cast<const uint8_t*>(text.data()),
+                      text.size(), nullptr);
+}
+
+int ScoreOfReplay(const fs::path& path) {
+  Replay replay;
+  std::string why;
+  if (!ReadReplayFile(path.string(), &replay, &why)) return -1;
+  const ReplayOutcome outcome = ResimulateReplay(replay);
+  return outcome.sound ? outcome.score : -1;
+}
+
+}  // namespace
+
+void ProveHighScores() {
+  std::memset(game.highScoreProven, 0, sizeof game.highScoreProven);
+  const fs::path folder = ReplayFolder();
+  const fs::path proofsFile = folder / kProofsFileName;
+  std::vector<Proof> known = ReadProofs(proofsFile);
+  std::vector<Proof> kept;
+  bool changed = false;
+  const uint64_t checkValue = SimulationCheckValue();
+  for (int row = 0; row < 10; ++row) {
+    const std::string name(game.highScoreReplays[row], strnlen(game.highScoreReplays[row], kReplayNameSize));
+    if (!IsReplayName(name.c_str())) continue;
+    Proof proof;
+    proof.name = name;
+    proof.checkValue = checkValue;
+    if (!Stamp(folder / name, &proof.size, &proof.time)) continue;
+    bool found = false;
+    for (const Proof& old : known) {
+      if (old.name == name && old.size == proof.size && old.time == proof.time &&
+          old.checkValue == checkValue) {
+        proof.score = old.score;
+        found = true;
+      }
+    }
+    if (!found) {
+      proof.score = ScoreOfReplay(folder / name);
+      changed = true;
+    }
+    game.highScoreProven[row] = proof.score >= 0 && proof.score == game.highScores[row] ? 1 : 0;
+    bool listed = false;
+    for (const Proof& k : kept) listed = listed || k.name == name;
+    if (!listed) kept.push_back(proof);
+  }
+  if (changed || kept.size() != known.size()) WriteProofs(proofsFile, kept);
+}

@@ -1,0 +1,83 @@
+#include "game/replay/resimulation.h"
+
+#include <cstring>
+
+#include "game/menus/game_tick.h"
+#include "game/replay/game_fields.h"
+#include "game/replay/input_log.h"
+#include "game/replay/parked_game.h"
+#include "game/sim/sound_cue.h"
+
+namespace {
+
+constexpr int kSlots = 21;
+
+// The balls scored by the tick just run: a slot of the sheet that was empty
+// before it.
+void NoteScoredBalls(const int16_t (&before)[kSlots], std::vector<BallResult>& balls) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (before[slot] != -1 || game.ballMarks[slot] == -1) continue;
+    BallResult ball;
+    ball.frame = static_cast<int16_t>(slot >= 18 ? 10 : slot / 2 + 1);
+    ball.ball = static_cast<int16_t>(slot >= 18 ? slot - 17 : slot % 2 + 1);
+    ball.pins = game.pinsKnocked;
+    ball.mark = game.ballMarks[slot];
+    balls.push_back(ball);
+  }
+}
+
+// The game played out; the first fault in `outcome.refusal`.
+void Play(const Replay& replay, ReplayOutcome& outcome) {
+  LoadGameStart(*replay.start, replay.startRandom);
+  if (game.screenMode != InGame || game.gameOver != 0) {
+    outcome.refusal = "its start is not the start of a game";
+    return;
+  }
+  InputCursor cursor(&replay.log, 0);
+  TickInput input;
+  for (uint64_t tick = 1; cursor.Next(&input); ++tick) {
+    int16_t before[kSlots];
+    std::memcpy(before, game.ballMarks, sizeof before);
+    WriteTickInput(input, game);
+    GameTick();
+    NoteScoredBalls(before, outcome.balls);
+    if (game.screenMode != InGame) {
+      outcome.refusal = "its game leaves the game screen at tick " + std::to_string(tick);
+      return;
+    }
+    if (game.gameOver != 0 && tick != replay.ticks) {
+      outcome.refusal = "its game ends at tick " + std::to_string(tick) + ", before its input does";
+      return;
+    }
+  }
+  if (game.gameOver == 0) {
+    outcome.refusal = "its input ends before its game does";
+    return;
+  }
+  std::memcpy(outcome.frameTotals, game.frameTotals, sizeof outcome.frameTotals);
+  outcome.score = game.frameTotals[9];
+  outcome.finalHash = HashGameFields(game);
+  if (outcome.score != replay.score) {
+    outcome.refusal = "played again it scores " + std::to_string(outcome.score) +
+                      ", its file says " + std::to_string(replay.score);
+    return;
+  }
+  if (outcome.finalHash != replay.finalHash) {
+    outcome.refusal = "played again it ends in another state than the one recorded";
+    return;
+  }
+  outcome.sound = true;
+}
+
+}  // namespace
+
+ReplayOutcome ResimulateReplay(const Replay& replay) {
+  ReplayOutcome outcome;
+  ParkedGame parked;
+  parked.Park();
+  const CueSink sink = SetCueSink(nullptr);
+  Play(replay, outcome);
+  SetCueSink(sink);
+  parked.Restore();
+  return outcome;
+}
