@@ -45,9 +45,9 @@ void PlaceInGameCamera(const FrameView& view) {
   } else if (view.cameraView == 1) {
     gluLookAt(0, 40, 841, 0, 0, 0, 0, 1, 0);
   } else if (view.cameraView == 0 && view.replayShow.deckCamera == 1) {
-    // Left of the deck beyond the gutter, a little ahead of the head pin,
-    // looking across the rack and up the lane the ball comes down.
-    gluLookAt(-40, 22, 40, 0, 6, -6, 0, 1, 0);
+    // Over the left gutter at the back of the deck, looking past the rack up
+    // the lane the ball comes down.
+    gluLookAt(-26, 26, -50, -3, 2, 40, 0, 1, 0);
   } else if (view.cameraView == 0) {
     gluLookAt(view.drawnCameraX, view.drawnCameraHeight, view.drawnCameraY, 0, 0, 0, 0, 1, 0);
   } else {

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 
 namespace {
@@ -9,9 +10,9 @@ namespace {
 constexpr float kLayoutWidth = 1024;
 constexpr float kLayoutHeight = 768;
 // Bottom left, clear of the arm and the aiming aids.
-constexpr float kCaptionX = 110;
-constexpr float kCaptionY = 36;
-constexpr float kCaptionScale = 44;
+constexpr float kCaptionX = 130;
+constexpr float kCaptionY = 40;
+constexpr float kCaptionScale = 56;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ void DrawReplayCaption(const FrameView& view) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
+  ApplyFrameStartMaterial();
   PrintOutlineText(1, 1, kCaptionX, kCaptionY, kCaptionScale, 0, "REPLAY");
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

@@ -44,6 +44,7 @@ constexpr VerbShape kVerbs[] = {
     {"down", 1, 1},   {"up", 1, 1},       {"press", 1, 2}, {"mouse", 2, 2},
     {"click", 0, 0},  {"rclick", 0, 0},   {"render", 1, 1}, {"dump", 1, 64},
     {"set", 2, 2},    {"wait-until", 3, 5}, {"tick", 0, 0},  {"quit", 0, 0},
+    {"quit-if", 3, 3},
 };
 
 bool CheckShape(const ScriptCommand& command, std::string* reason) {
@@ -174,6 +175,7 @@ bool CaptureRunner::Execute(const ScriptCommand& command, std::string* error) {
   if (verb == "dump") return Dump(command, error);
   if (verb == "set") return Set(command, error);
   if (verb == "wait-until") return WaitUntil(command, error);
+  if (verb == "quit-if") return QuitIf(command, error);
   if (verb == "tick") return true;
   if (verb == "quit") {
     stopped_ = true;
@@ -244,6 +246,33 @@ bool CaptureRunner::Set(const ScriptCommand& command, std::string* error) {
     *error = "cannot set '" + command.args[0] + "' to '" + command.args[1] + "'";
     return false;
   }
+  return true;
+}
+
+// quit-if NAME OP VALUE: ends the script here when the condition holds.
+bool CaptureRunner::QuitIf(const ScriptCommand& command, std::string* error) {
+  const std::vector<std::string>& a = command.args;
+  double target = 0;
+  if (!ParseNumber(a[2], target)) {
+    *error = "expected: quit-if NAME OP NUMBER";
+    return false;
+  }
+  std::optional<double> value;
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    value = ReadStateNumber(a[0]);
+  }
+  if (!value) {
+    *error = "unknown value '" + a[0] + "'";
+    return false;
+  }
+  bool known = false;
+  const bool holds = Compare(*value, a[1], target, &known);
+  if (!known) {
+    *error = "unknown comparison '" + a[1] + "'";
+    return false;
+  }
+  if (holds) stopped_ = true;
   return true;
 }
 

@@ -51,6 +51,7 @@ class CaptureRunner {
   bool Dump(const ScriptCommand& command, std::string* error);
   bool Set(const ScriptCommand& command, std::string* error);
   bool WaitUntil(const ScriptCommand& command, std::string* error);
+  bool QuitIf(const ScriptCommand& command, std::string* error);
 
   HeadlessGl& gl_;
   std::ostream& out_;
