@@ -7,6 +7,7 @@ packages=(
   # x86_64 only (the mingw-w64 metapackage would add the i686 compilers too)
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   cmake ninja-build dpkg-dev libgtest-dev
+  libz-mingw-w64-dev   # zlib for the replay files, linked in statically
   wine wine64 fonts-wine
   nsis zip unzip
   xvfb xdotool x11-utils imagemagick
