@@ -12,8 +12,9 @@ namespace {
 
 constexpr std::string_view kInputFields[] = {"keyDown",           "lastKeyCode",   "leftButtonClicked",
                                              "rightButtonClicked", "pendingMouseX", "pendingMouseY"};
-constexpr std::string_view kProgramFields[] = {"windowActive", "fullScreen", "soundEnabled",
-                                               "screenWidth", "screenHeight"};
+constexpr std::string_view kProgramFields[] = {
+    "windowActive", "fullScreen",       "soundEnabled",      "screenWidth",
+    "screenHeight", "highScoreReplays", "highScoreProven",   "finishedGameReplay"};
 
 template <size_t n>
 constexpr bool Listed(const std::string_view (&names)[n], std::string_view name) {

@@ -1,8 +1,8 @@
 // The state split the way a replay needs it. The input fields are what the
 // event pump leaves for a tick (recorded tick by tick, see input_log.h); the
 // program's fields belong to this run of the program, not to any game (the
-// window, the screen size, the sound setting); everything else in the field
-// list is the game itself: what a snapshot holds, a replay file stores and a
+// window, the screen size, the sound setting, which replay file is whose);
+// everything else in the field list is the game itself: what a snapshot holds, a replay file stores and a
 // state hash digests. The requests between the threads and the replay show
 // are outside the list and never move with a game.
 #pragma once
@@ -14,7 +14,8 @@
 
 // keyDown, lastKeyCode, the two click latches, pendingMouseX/Y.
 bool IsInputField(const char* name);
-// windowActive, fullScreen, soundEnabled, screenWidth, screenHeight.
+// windowActive, fullScreen, soundEnabled, screenWidth, screenHeight,
+// highScoreReplays, highScoreProven, finishedGameReplay.
 bool IsProgramField(const char* name);
 
 // Copies the game fields of `from` over those of `to`.

@@ -92,7 +92,9 @@ void RecordTickOutcome(const TickBefore& before) {
     return;
   }
   if (!recording.on) return;
-  if (game.screenMode != InGame || recording.log.runs().size() >= kMaxReplayLogRuns) {
+  // A game longer than any replay may be is not recorded on.
+  if (game.screenMode != InGame || recording.log.runs().size() >= kMaxReplayLogRuns ||
+      recording.log.ticks() >= kMaxReplayTicks) {
     StopRecording();
     return;
   }

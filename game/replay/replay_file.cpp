@@ -233,6 +233,8 @@ bool DecodeReplayFile(const uint8_t* bytes, size_t size, uint64_t checkValue, Re
     return Refuse(why, "an input log of " + std::to_string(logSize) + " bytes for " + std::to_string(runs) +
                            " runs of " + std::to_string(kReplayRunSize));
   if (runs == 0 || replay.ticks == 0) return Refuse(why, "the input log is empty");
+  if (replay.ticks > kMaxReplayTicks)
+    return Refuse(why, "a game of " + std::to_string(replay.ticks) + " ticks, longer than any the game records");
   const uint64_t needed = uint64_t{kReplayHeaderSize} + packedSnapshotSize + packedLogSize;
   if (size < needed)
     return Refuse(why, "truncated at byte " + std::to_string(size) + " (the file needs " +

@@ -44,9 +44,11 @@ inline constexpr char kReplayMagic[4] = {'Q', 'V', 'R', 'P'};
 inline constexpr uint16_t kReplayFormatVersion = 1;
 inline constexpr size_t kReplayHeaderSize = 80;
 inline constexpr size_t kReplayRunSize = 46;
-// The most a replay may unpack to, so a small file cannot ask for gigabytes:
-// a game of a million changes of input.
+// The most a replay may hold, so a small file can ask neither for gigabytes
+// nor for hours of re-playing: a game of a million changes of input, two
+// hours of play. The game records no longer game.
 inline constexpr size_t kMaxReplayLogRuns = 1u << 20;
+inline constexpr uint64_t kMaxReplayTicks = 2 * 60 * 60 * 1000;
 // A file larger than this is not read at all.
 inline constexpr size_t kMaxReplayFileSize = 64u << 20;
 

@@ -60,7 +60,8 @@ int ScoreInName(const std::string& name) {
   return score;
 }
 
-// The table as it stands (the live game's, also while a replay plays).
+// The table as it stands: the live game's scores (parked while a replay
+// plays) and the rows' replays (the program's, never parked).
 struct Table {
   int16_t scores[10];
   char replays[10][kReplayNameSize];
@@ -68,10 +69,9 @@ struct Table {
 
 Table TakeTable() {
   std::lock_guard<std::mutex> lock(gameMutex);
-  const GameState& live = LiveGame();
   Table table;
-  std::memcpy(table.scores, live.highScores, sizeof table.scores);
-  std::memcpy(table.replays, live.highScoreReplays, sizeof table.replays);
+  std::memcpy(table.scores, LiveGame().highScores, sizeof table.scores);
+  std::memcpy(table.replays, game.highScoreReplays, sizeof table.replays);
   return table;
 }
 
@@ -102,18 +102,18 @@ void ClearOutOldReplays(const fs::path& folder) {
 // A row that asked for its save before the name was known asks again.
 void LinkFinishedGame(const std::string& name) {
   std::lock_guard<std::mutex> lock(gameMutex);
-  GameState& live = LiveGame();
   char resolved[kReplayNameSize] = {};
   std::memcpy(resolved, name.data(), std::min(name.size(), sizeof resolved - 1));
-  if (std::strcmp(live.finishedGameReplay, "?") == 0) std::memcpy(live.finishedGameReplay, resolved, sizeof resolved);
+  if (std::strcmp(game.finishedGameReplay, "?") == 0)
+    std::memcpy(game.finishedGameReplay, resolved, sizeof resolved);
   bool relinked = false;
-  for (auto& row : live.highScoreReplays) {
+  for (auto& row : game.highScoreReplays) {
     if (std::strcmp(row, "?") != 0) continue;
     std::memcpy(row, resolved, sizeof resolved);
     relinked = true;
   }
-  // While a replay plays, `game` is not the live table: the save at shutdown
-  // writes the link instead.
+  // While a replay plays, `game` does not hold the live table: the save at
+  // shutdown writes the link instead.
   if (relinked && !name.empty() && !PlaybackRunning()) RequestHighScoreSave();
 }
 

@@ -187,10 +187,11 @@ bool GameDriver::Tick() {
   // (A period's ticks before that one leave them in play too.)
   int inPlayBefore = 0;
   for (const Pin& pin : game.pins) inPlayBefore += pin.inPlay == 1;
+  void (*tick)() = runTick ? runTick : GameTick;
   if (timerPeriods) {
-    ticks_ += RunTimerPeriod();
+    ticks_ += RunTimerPeriod(tick);
   } else {
-    GameTick();
+    tick();
     ++ticks_;
   }
   ++steps_;

@@ -70,6 +70,8 @@ class GameDriver {
 
   // Extra per-step work for a test (mashing keys, say); runs before the step.
   std::function<void(long tick)> beforeTick;
+  // What one tick runs: GameTick unless a test asks for the program's tick.
+  void (*runTick)() = nullptr;
 
   // Drive the game the way the timer does (RunTimerPeriod) instead of by
   // single ticks.
