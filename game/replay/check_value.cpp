@@ -19,6 +19,8 @@ constexpr uint32_t kSeed = 20261218;
 // No step of the fixed game may take longer; a build where one does still
 // gets a value, just another one.
 constexpr int kPatience = 200000;
+// Slow motion at a tenth of the speed, among the pins.
+constexpr int kKeySlowMotion = '5';
 
 void Ticks(int count) {
   for (int i = 0; i < count; ++i) GameTick();
@@ -70,9 +72,9 @@ void PlayTheFixedGame() {
   Ticks(450);
   Press(kKeyEnter);
   WaitUntil([] { return game.ballY < 60; });
-  game.keyDown['5'] = 1;
+  game.keyDown[kKeySlowMotion] = 1;
   Ticks(1500);
-  game.keyDown['5'] = 0;
+  game.keyDown[kKeySlowMotion] = 0;
   Press('0');
   WaitUntil([] { return game.approachActive == 0; });
   game.pendingMouseX = 37;
