@@ -1,18 +1,28 @@
 // GameTick in its heaviest phase (the ball among the pins with all ten pins
-// knocked, lying and moving, so every pin-pair test runs) and in a menu tick.
+// knocked, lying and moving, so every pin-pair test runs) and in a menu tick;
+// the same heavy tick run as the timer runs it, through RunProgramTick, with
+// the game being recorded and without.
 #include <benchmark/benchmark.h>
 
 #include "game/shell/state/game_state.h"
 #include "game/menus/fast_forward.h"
 #include "game/menus/game_tick.h"
+#include "game/replay/check_value.h"
+#include "game/replay/game_recorder.h"
+#include "game/replay/program_tick.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/fresh_game.h"
 
 namespace {
 
 // The ball rolling through the deck, every pin knocked and flying apart.
+void StageBallAmongThePins();
 void SetUpBallAmongThePins() {
   ResetToFreshGame(1);
+  StageBallAmongThePins();
+}
+
+void StageBallAmongThePins() {
   game.screenMode = InGame;
   game.ballHoldState = 2;
   game.throwStage = 4;
@@ -121,6 +131,78 @@ void BM_FastForwardPeriodBallAmongMovingPins(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FastForwardPeriodBallAmongMovingPins);
+// "GO" through the program's tick, so the recorder starts on this game, then
+// the heavy moment. The check value is worked out before, as at start-up.
+void StartRecordedGameAmongThePins() {
+  ResetToFreshGame(1);
+  ResetProgramTick();
+  SimulationCheckValue();
+  game.screenMode = BallSelect;
+  game.ballMenuChoice = 1;
+  game.keyDown[kKeyEnter] = 1;
+  RunProgramTick();
+  game.keyDown[kKeyEnter] = 0;
+  StageBallAmongThePins();
+}
+
+// The heavy tick as the timer runs it, recording: the input the same every
+// tick (no key, no mouse), one run growing longer.
+void BM_ProgramTickRecording(benchmark::State& state) {
+  StartRecordedGameAmongThePins();
+  const HotState hot = Save();
+  for (auto _ : state) {
+    Restore(hot);
+    RunProgramTick();
+    benchmark::DoNotOptimize(game.pins[0].x);
+  }
+  ResetProgramTick();
+}
+BENCHMARK(BM_ProgramTickRecording);
+
+// Recording at its dearest: the mouse moves on every tick, so every tick
+// starts a run of its own (an hour of that would be 170 MB; no player's
+// hand does it).
+void BM_ProgramTickRecordingNewRunEachTick(benchmark::State& state) {
+  StartRecordedGameAmongThePins();
+  const HotState hot = Save();
+  int32_t motion = 0;
+  for (auto _ : state) {
+    Restore(hot);
+    game.pendingMouseX = (motion ^= 1);
+    RunProgramTick();
+    benchmark::DoNotOptimize(game.pins[0].x);
+  }
+  ResetProgramTick();
+}
+BENCHMARK(BM_ProgramTickRecordingNewRunEachTick)->Iterations(200000);
+
+// The recording's own share of a tick, without the tick: the input compared
+// with the last tick's and the run lengthened, then the tick's outcome looked at.
+void BM_RecordingAloneOneTick(benchmark::State& state) {
+  StartRecordedGameAmongThePins();
+  for (auto _ : state) {
+    const TickBefore before = NoteTickBefore();
+    RecordTickInput();
+    RecordTickOutcome(before);
+    benchmark::DoNotOptimize(game.keyDown[0]);
+  }
+  ResetProgramTick();
+}
+BENCHMARK(BM_RecordingAloneOneTick);
+
+// The same game and moment through the program's tick with the recording
+// stopped: what the recording costs is the difference.
+void BM_ProgramTickNotRecording(benchmark::State& state) {
+  StartRecordedGameAmongThePins();
+  ResetProgramTick();
+  const HotState hot = Save();
+  for (auto _ : state) {
+    Restore(hot);
+    RunProgramTick();
+    benchmark::DoNotOptimize(game.pins[0].x);
+  }
+}
+BENCHMARK(BM_ProgramTickNotRecording);
 
 void BM_GameTickMenu(benchmark::State& state) {
   ResetToFreshGame(1);

@@ -29,30 +29,28 @@ void InputLog::Clear() {
 }
 
 void InputLog::Append(const GameState& state) {
-  RawInput raw;
-  std::memcpy(raw.keyDown, state.keyDown, sizeof raw.keyDown);
-  raw.lastKeyCode = state.lastKeyCode;
-  raw.left = state.leftButtonClicked;
-  raw.right = state.rightButtonClicked;
-  raw.mouseX = state.pendingMouseX;
-  raw.mouseY = state.pendingMouseY;
-  const bool same = !runs_.empty() && runs_.back().ticks < UINT32_MAX &&
-                    std::memcmp(raw.keyDown, last_.keyDown, sizeof raw.keyDown) == 0 &&
-                    raw.lastKeyCode == last_.lastKeyCode && raw.left == last_.left &&
-                    raw.right == last_.right && raw.mouseX == last_.mouseX &&
-                    raw.mouseY == last_.mouseY;
-  if (same) {
-    ++runs_.back().ticks;
-  } else {
-    // Two raw inputs can differ and still pack the same (a key at 2, not 1).
-    const TickInput input = ReadTickInput(state);
-    if (!runs_.empty() && runs_.back().input == input && runs_.back().ticks < UINT32_MAX)
-      ++runs_.back().ticks;
-    else
-      runs_.push_back({input, 1});
-    last_ = raw;
-  }
   ++ticks_;
+  const bool sameRaw = !runs_.empty() && state.lastKeyCode == last_.lastKeyCode &&
+                       state.leftButtonClicked == last_.left &&
+                       state.rightButtonClicked == last_.right && state.pendingMouseX == last_.mouseX &&
+                       state.pendingMouseY == last_.mouseY &&
+                       std::memcmp(state.keyDown, last_.keyDown, sizeof last_.keyDown) == 0;
+  if (sameRaw && runs_.back().ticks < UINT32_MAX) {
+    ++runs_.back().ticks;
+    return;
+  }
+  std::memcpy(last_.keyDown, state.keyDown, sizeof last_.keyDown);
+  last_.lastKeyCode = state.lastKeyCode;
+  last_.left = state.leftButtonClicked;
+  last_.right = state.rightButtonClicked;
+  last_.mouseX = state.pendingMouseX;
+  last_.mouseY = state.pendingMouseY;
+  // Two raw inputs can differ and still pack the same (a key at 2, not 1).
+  const TickInput input = ReadTickInput(state);
+  if (!runs_.empty() && runs_.back().input == input && runs_.back().ticks < UINT32_MAX)
+    ++runs_.back().ticks;
+  else
+    runs_.push_back({input, 1});
 }
 
 std::vector<InputRun> InputLog::FirstTicks(uint64_t ticks) const {
