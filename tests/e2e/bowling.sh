@@ -40,6 +40,8 @@ wait_next_ball() {
   return 0
 }
 
+# Balls until the game is over. A function after_ball, when the caller has
+# one, runs with the ball's number once the next ball is ready.
 bowl_whole_game() {
   local win=$1 dir=$2 n
   cp "$dir/04-game-start.png" "$dir/reference-sheet.png"
@@ -49,6 +51,7 @@ bowl_whole_game() {
     fi
     shot "$dir/ball-$n-thrown.png"
     wait_next_ball "$dir" "$n"
+    if declare -F after_ball >/dev/null; then after_ball "$n"; fi
   done
   return 1
 }

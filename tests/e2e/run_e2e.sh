@@ -6,8 +6,12 @@
 #    defaults and the game opens full screen at 1024 x 768.
 # 2. The title screen shows.
 # 3. A whole game with the keyboard only, ball after ball, until it is over.
+#    After the first ball, R shows its instant replay (the caption, the camera
+#    beside the pin deck) and Escape ends it without leaving the game.
 # 4. Initials ABC, back to the title, quit, the frame-rate box, exit code 0,
-#    the row in highscores.dat.
+#    the row in highscores.dat; the game's replay file, re-scored by
+#    quorvex-check --replay, comes to that row's score; the next start marks
+#    the row as proven, and quorvex --replay plays the file in the window.
 # 5. Failure paths: a missing model file; a missing config program.
 # 6. The title menu by mouse: the drawn tip of the cursor pointed at each
 #    item's text, and a click there, opens that item.
@@ -39,9 +43,68 @@ export SDL_AUDIODRIVER=dummy
 fresh_folder() {  # a clean copy of the game's folder
   local dir
   dir=$(mktemp -d /tmp/quorvex-e2e.XXXXXX)
-  cp "$build/quorvex" "$build/config" "$dir/"
+  cp "$build/quorvex" "$build/config" "$build/quorvex-check" "$dir/"
   cp -r "$build/data" "$dir/"
   echo "$dir"
+}
+
+# --- (for step 4) the game's replay ------------------------------------------
+# check_game_replay DIR: the file the first row links to re-scores to its
+# score; the next start marks the row; quorvex --replay plays it; a damaged
+# copy gets a message box and exit status 1.
+check_game_replay() {
+  local dir=$1 name row_score checked replay_win pid
+  name=$(head -1 "$dir/highscores.links" 2>/dev/null)
+  row_score=$(python3 -c 'import struct, sys; print(struct.unpack("<h", open(sys.argv[1], "rb").read(2))[0])' "$dir/highscores.dat")
+  if [ -z "$name" ] || [ ! -f "$dir/replays/$name" ]; then
+    fail "the first row links to no replay file (links: $(tr '\n' ' ' <"$dir/highscores.links" 2>/dev/null))"
+    return
+  fi
+  ( cd "$dir" && ./quorvex-check --replay "replays/$name" ) >"$artifacts/replay-check.txt" 2>&1
+  checked=$(tail -1 "$artifacts/replay-check.txt")
+  [ "$checked" = "score $row_score" ] && pass "quorvex-check re-scores the game's replay $name to the row's $row_score" ||
+    fail "quorvex-check says '$checked' of $name, the row holds $row_score"
+
+  ( cd "$dir" && exec ./quorvex ) >"$artifacts/game-again.log" 2>&1 &
+  pid=$!
+  if replay_win=$(wait_window '^Quorvex$' 30 "$pid"); then
+    sleep 2; focus_window "$replay_win"
+    press Down; press Down; press Return; sleep 1
+    shot "$artifacts/24-high-scores-proven.png"
+    press Escape; sleep 0.7; press Escape
+    if box=$(wait_window '^FRAMERATE TEST$' 15); then focus_window "$box"; press Return; fi
+  fi
+  wait_exit "$pid" 15 || { fail "second start: the game did not exit"; kill "$pid" 2>/dev/null; }
+  grep -q "^$name " "$dir/replays/proofs.txt" 2>/dev/null && pass "the next start proved the row by its replay" ||
+    fail "the next start kept no proof of $name"
+
+  ( cd "$dir" && exec ./quorvex --replay "replays/$name" ) >"$artifacts/replay-window.log" 2>&1 &
+  pid=$!
+  if replay_win=$(wait_window '^Quorvex$' 30 "$pid"); then
+    sleep 4; shot "$artifacts/25-replay-window.png"
+    focus_window "$replay_win"; press Escape
+    if box=$(wait_window '^FRAMERATE TEST$' 15); then focus_window "$box"; press Return; fi
+    wait_exit "$pid" 15 && [ "$exit_status" = 0 ] && pass "quorvex --replay plays the game until Escape" ||
+      { fail "quorvex --replay did not end with exit code 0"; kill "$pid" 2>/dev/null; }
+  else
+    fail "quorvex --replay opened no window"; kill "$pid" 2>/dev/null
+  fi
+
+  head -c 500 "$dir/replays/$name" >"$dir/damaged.qvr"
+  ( cd "$dir" && exec ./quorvex --replay damaged.qvr ) >"$artifacts/replay-refused.log" 2>&1 &
+  pid=$!
+  if box=$(wait_window '^Replay$' 30 "$pid"); then
+    shot "$artifacts/26-replay-refused.png"
+    focus_window "$box"; press Return
+  else
+    fail "no message box for a damaged replay"
+  fi
+  if wait_exit "$pid" 15; then
+    [ "$exit_status" = 1 ] && pass "a damaged replay is refused with a box and exit code 1" ||
+      fail "a damaged replay: exit code $exit_status"
+  else
+    fail "a damaged replay: the game did not exit"; kill "$pid" 2>/dev/null
+  fi
 }
 
 # --- 1 to 4: first start and a whole game -----------------------------------
@@ -85,6 +148,37 @@ if game_win=$(wait_window '^Quorvex$' 30); then
   press Return; sleep 2          # GO
   shot "$artifacts/04-game-start.png"
 
+  # The first ball again: from the game's start, the walk, the meters and the
+  # roll, then from beside the deck; Escape ends it and the game is as it was.
+  after_ball() {
+    [ "$1" = 1 ] || return 0
+    local waiting="$artifacts/ball-1-wait.png" t
+    t=$(now_ms); press r
+    sleep_until $((t + 1500)); shot "$artifacts/05-replay-start.png"
+    sleep_until $((t + 9800)); shot "$artifacts/06-replay-roll.png"
+    sleep_until $((t + 11000)); shot "$artifacts/07-replay-pins.png"
+    # The caption, bottom left, stands where the waiting game showed the lane.
+    if ! below "$(difference "$waiting" "$artifacts/05-replay-start.png" 240x70+10+690)" 0.05 &&
+       ! below "$(difference "$waiting" "$artifacts/07-replay-pins.png" 240x70+10+690)" 0.05; then
+      pass "R shows the last ball again with its caption"
+    else
+      fail "no replay caption after R (see 05-replay-start.png)"
+    fi
+    # From beside the deck the picture is another than the follow camera's.
+    if ! below "$(difference "$waiting" "$artifacts/07-replay-pins.png")" 0.2; then
+      pass "the replay looks from beside the pin deck"
+    else
+      fail "the replay's camera did not move to the deck (see 07-replay-pins.png)"
+    fi
+    press Escape; sleep 1
+    shot "$artifacts/08-replay-ended.png"
+    if below "$(difference "$waiting" "$artifacts/08-replay-ended.png" 1024x110+0+0)" 0.12; then
+      pass "Escape ends the replay and the game waits for the next ball"
+    else
+      fail "after the replay the game is not where it was (see 08-replay-ended.png)"
+    fi
+  }
+
   if bowl_whole_game "$game_win" "$artifacts"; then
     pass "a whole game bowled to the end"
     shot "$artifacts/20-high-scores.png"
@@ -112,6 +206,7 @@ if game_win=$(wait_window '^Quorvex$' 30); then
     else
       fail "highscores.dat does not hold ABC in the first row"
     fi
+    check_game_replay "$game_dir"
   else
     fail "the game did not reach its end"
     kill "$game_pid" 2>/dev/null

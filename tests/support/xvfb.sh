@@ -11,10 +11,22 @@ have_x_tools() {
 }
 
 # start_xvfb [WxHxD]: an Xvfb on a display number it picks itself, so runs
-# side by side never collide; exports DISPLAY, sets xvfb_pid. Fails (1) when
-# the server does not come up.
+# side by side never collide (or on QUORVEX_XVFB_DISPLAY's, for a machine
+# whose numbers are handed out); exports DISPLAY, sets xvfb_pid. Fails (1)
+# when the server does not come up.
 start_xvfb() {
   local screen=${1:-1024x768x24} fifo
+  if [ -n "${QUORVEX_XVFB_DISPLAY:-}" ]; then
+    Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$QUORVEX_XVFB_DISPLAY"
+    local i
+    for i in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    return 1
+  fi
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
