@@ -217,6 +217,23 @@ TEST_F(CaptureRunnerTest, DownSpaceFastForwardsABallLetGo) {
   EXPECT_EQ(gameTicks, 10) << "on the title Space runs no faster";
 }
 
+// quit-if ends the script only once its condition holds, so one script can
+// bowl a game of any number of balls.
+TEST_F(CaptureRunnerTest, QuitIfEndsTheScriptWhenItsConditionHolds) {
+  std::string error;
+  ASSERT_TRUE(Run("2 set ballMarks[0] 5\n"
+                  "+1 quit-if ballMarks[0] != 5\n"
+                  "+1 dump ballMarks[0]\n"
+                  "+1 quit-if ballMarks[0] == 5\n"
+                  "+1 dump ballX\n",
+                  &error))
+      << error;
+  EXPECT_EQ(out.str(), "tick 4 ballMarks[0]=5\n");
+  EXPECT_EQ(ticks, 5);
+  EXPECT_FALSE(Run("0 quit-if ballX ~ 3\n", &error));
+  EXPECT_NE(error.find("unknown comparison"), std::string::npos) << error;
+}
+
 TEST_F(CaptureRunnerTest, QuitEndsTheScript) {
   std::string error;
   ASSERT_TRUE(Run("3 quit\n50 dump ballX\n", &error));
