@@ -48,6 +48,44 @@ TEST_F(FrameTest, ViewKeysPickTheCamera) {
   }
 }
 
+// A replay's camera beside the deck stands in for the follow camera only: a
+// view key held in the replayed ball still picks its own view.
+TEST_F(FrameTest, ReplayDeckCameraTakesTheFollowCamerasPlace) {
+  frameView.drawnCameraX = 5;
+  frameView.drawnCameraHeight = 50;
+  frameView.drawnCameraY = 1054;
+  frameView.replayShow = {1, 1};
+  const CameraRow rows[] = {{0, 0, {-26, 26, -50}}, {1, 0, {0, 80, 0}}, {0, 1, {0, 40, 841}}};
+  for (const CameraRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
+    frameView.pinViewHeld = row.pinView;
+    frameView.cameraView = row.cameraView;
+    PlaceInGameCamera(frameView);
+    float m[16], eye[3];
+    CurrentModelview(m);
+    EyeOf(m, eye);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eye[i], row.eye[i], 1e-2f);
+  }
+  frameView.replayShow = {};
+}
+
+// The caption is one more overlay: it hands back the matrices and the depth
+// test as it found them, and the frame view carries it from the game.
+TEST_F(FrameTest, ReplayCaptionHandsBackTheBaselineState) {
+  game.screenMode = InGame;
+  game.replayShow = {1, 1};
+  const int modelviewDepth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
+  const int projectionDepth = StackDepth(GL_PROJECTION_STACK_DEPTH);
+  EXPECT_EQ(DrawFrame(), 1);
+  EXPECT_EQ(LastFrameView().replayShow.caption, 1);
+  EXPECT_EQ(LastFrameView().replayShow.deckCamera, 1);
+  EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), modelviewDepth);
+  EXPECT_EQ(StackDepth(GL_PROJECTION_STACK_DEPTH), projectionDepth);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  game.replayShow = {};
+}
+
 TEST_F(FrameTest, SnapshotCopiesTheDrawnValues) {
   GameState& s = game;
   s.screenMode = InGame;
