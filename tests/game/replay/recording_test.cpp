@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/menus/high_scores.h"
 #include "game/replay/game_fields.h"
 #include "game/replay/game_recorder.h"
+#include "game/replay/playback.h"
 #include "game/replay/program_tick.h"
 #include "game/replay/replay_files.h"
 #include "game/replay/resimulation.h"
@@ -135,6 +137,38 @@ TEST_F(Recording, SlowMotionEscapeOutOfAGameAndANewGame) {
   const Replay replay = SavedReplay();
   EXPECT_EQ(HashGameFields(*replay.start), newGameStart);
   ExpectReplaysAsPlayed(replay, live);
+}
+
+// quorvex --replay: the whole game plays on a copy to the state it was
+// recorded in; a digit slows its ticks down (not the game in it); Escape ends
+// it, asks the program to quit, and the live game is back as it was.
+TEST_F(Recording, AWholeGamePlaysBackAtTheDigitsPaceAndEscapeLeaves) {
+  PlayedGame live;
+  ASSERT_TRUE(PlayRecordedGame(driver, &live)) << driver.failure();
+  auto replay = std::make_unique<Replay>(SavedReplay());
+  const uint64_t ticks = replay->ticks;
+  ASSERT_TRUE(driver.ReturnToTitle()) << driver.failure();
+  const uint64_t before = HashGameFields(game);
+  StartWholeGamePlayback(std::move(replay), true);
+  EXPECT_EQ(game.screenMode, InGame);
+  EXPECT_EQ(game.replayShow.caption, 1);
+  game.keyDown['5'] = 1;
+  for (int i = 0; i < 1000; ++i) RunProgramTick();
+  EXPECT_NEAR(static_cast<double>(PlaybackTicksPlayed()), 100, 1) << "a tenth of the pace";
+  game.keyDown['5'] = 0;
+  game.keyDown['0'] = 1;
+  while (PlaybackTicksPlayed() < ticks) RunProgramTick();
+  game.keyDown['0'] = 0;
+  EXPECT_EQ(HashGameFields(game), live.hashAtTheEnd) << "the state the game was recorded in";
+  for (int i = 0; i < 2000; ++i) RunProgramTick();
+  EXPECT_FALSE(PlaybackFinished()) << "the window holds the game on past its input";
+  EXPECT_EQ(game.screenMode, InGame);
+  game.keyDown[27] = 1;
+  RunProgramTick();
+  EXPECT_FALSE(PlaybackRunning());
+  EXPECT_NE(game.quitRequested, 0);
+  EXPECT_EQ(HashGameFields(game), before);
+  game.quitRequested = 0;
 }
 
 // A file is written once per game, and the file of a second game in the same
