@@ -16,7 +16,7 @@ constexpr float kRowX = -1;
 // A star just after the score: this row's replay, played again, comes to it.
 void DrawProvenMark(const char* rowText, float y, float scale) {
   const float rowEnd = kRowX + 0.5f * OutlineTextWidth(rowText) * scale;
-  PrintOutlineText(2, 1, rowEnd + 0.45f * scale, y + 0.1f * scale, 0.6f * scale, 0, "*");
+  PrintOutlineText(2, 1, rowEnd + 0.35f * scale, y - 0.05f * scale, 1.1f * scale, 0, "*");
 }
 
 void DrawScoreRow(const FrameView& view, int row) {
