@@ -10,7 +10,6 @@
 #include "game/render/bowler_arm.h"
 #include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
-#include "game/render/replay_caption.h"
 #include "game/render/score_monitor.h"
 
 namespace {
@@ -66,7 +65,6 @@ void DrawInGameFrame(const FrameView& view) {
   DrawBowlerArmPasses(view);
   if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);
   DrawHintOverlay(view);
-  DrawReplayCaption(view);
 }
 
 void DrawFrameFrom(const FrameView& view) {

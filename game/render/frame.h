@@ -16,9 +16,9 @@ const FrameView& LastFrameView();
 void DrawFrameFrom(const FrameView& view);
 
 // The in-game frame: clear, camera, "Game Complete", the lane scene, aiming
-// aids, the arm's two passes, the score monitor, the hint overlay and a
-// replay's caption. Reads gameOver, drawnBallX/Y, scoreSheetSlide (no monitor
-// while the sheet is hidden) and replayShow; enables texturing.
+// aids, the arm's two passes, the score monitor and the hint overlay (a
+// replay's caption among it). Reads gameOver, drawnBallX/Y and scoreSheetSlide
+// (no monitor while the sheet is hidden); enables texturing.
 void DrawInGameFrame(const FrameView& view);
 
 // Loads the identity and places the camera chosen by the view keys: pinViewHeld's view of

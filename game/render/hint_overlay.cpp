@@ -17,6 +17,8 @@ constexpr float kBaseline = 22;
 constexpr int16_t kHintTexture = 3;
 constexpr int16_t kCueTexture = 2;
 constexpr const char* kFastForwardCue = "Fast forward \xBB\xBB";
+// A replay is watched, not played: its caption stands where the hint would.
+constexpr const char* kReplayCaption = "REPLAY";
 
 // A dark rim this wide around each letter keeps small text readable over the
 // light wood and the dark gutters alike.
@@ -50,7 +52,8 @@ float LayoutWidth() {
 }  // namespace
 
 void DrawHintOverlay(const FrameView& view) {
-  const char* hint = HintText(view.hintShown);
+  const bool replay = view.replayShow.caption != 0;
+  const char* hint = replay ? kReplayCaption : HintText(view.hintShown);
   if (*hint == '\0' && view.fastForwarding == 0) return;
   const float width = LayoutWidth();
   glDisable(GL_DEPTH_TEST);
@@ -64,7 +67,7 @@ void DrawHintOverlay(const FrameView& view) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  if (*hint != '\0') PrintFrom(kHintTexture, kMargin, hint);
+  if (*hint != '\0') PrintFrom(replay ? kCueTexture : kHintTexture, kMargin, hint);
   if (view.fastForwarding) PrintUpTo(kCueTexture, width - kMargin, kFastForwardCue);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

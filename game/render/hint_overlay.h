@@ -1,5 +1,6 @@
-// The hint the tick chose and the fast-forward cue: small outline text in the
-// screen's lower corners, drawn over the finished in-game frame, clear of the
+// The hint the tick chose (or, while a replay plays, the "REPLAY" caption in
+// its place) and the fast-forward cue: small outline text in the screen's
+// lower corners, drawn over the finished in-game frame, clear of the
 // pins (the middle of every view) and of the score panel (the top edge).
 // Laid out in units of 1/768 of the screen's height, so the text keeps its
 // shape at every aspect. Turns depth testing and lighting off while it draws
@@ -8,6 +9,7 @@
 
 #include "game/shell/state/frame_view.h"
 
-// Reads hintShown and fastForwarding; draws nothing when neither is set.
+// Reads hintShown, fastForwarding and replayShow; draws nothing when none is
+// set.
 // DrawInGameFrame, last.
 void DrawHintOverlay(const FrameView& view);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/menus/fast_forward.h"
 #include "game/menus/game_tick.h"
 #include "game/replay/game_recorder.h"
 #include "game/replay/input_log.h"
@@ -39,6 +40,7 @@ struct Playback {
   int64_t deckCameraFrom = -1;
   bool holdAtEnd = false;
   bool finished = false;
+  bool idle = false;  // the last tick played: nothing pressed, the ball not yet thrown
   float rate = 1;
   float credit = 0;
   uint8_t physicalKeys[256] = {};  // the keyboard as the event pump reports it
@@ -125,6 +127,9 @@ bool PlayOneTick() {
   WriteTickInput(input, game);
   GameTick();
   ++playback.played;
+  bool nothingPressed = input.clicks == 0 && input.mouseX == 0 && input.mouseY == 0;
+  for (uint8_t keys : input.keys) nothingPressed = nothingPressed && keys == 0;
+  playback.idle = nothingPressed && game.approachActive == 0 && game.throwStage == 0;
   ShowDeckCamera();
   // A sound replay never leaves the game screen; one that does stops here,
   // before the screens beyond could reach past the replayed game.
@@ -185,10 +190,16 @@ void StepPlayback() {
       EndPlayback();
       return;
     }
-    if (!PlayOneTick() || playback.finished) {
-      EndPlayback();
-      return;
-    }
+    // While the replayed player does nothing before the throw, the replay
+    // runs on eight times as fast, as fast-forward runs a ball let go: the
+    // same ticks, sooner.
+    int ticks = 0;
+    do {
+      if (!PlayOneTick() || playback.finished) {
+        EndPlayback();
+        return;
+      }
+    } while (++ticks < kFastForwardTicks && playback.idle);
   } else {
     if (live.escapePressed) {
       EndPlayback();

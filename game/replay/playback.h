@@ -13,9 +13,10 @@
 
 // The ball before the current one, from its set-up to the next ball's,
 // followed by the follow camera and, from 2 seconds before the ball reaches
-// the pins until the pinsetter is done, the camera beside the pin deck. Any
-// key pressed or click ends it, and the keys pressed for that are kept from
-// the live game until let go. False when no ball of this game is finished.
+// the pins until the pinsetter is done, the camera beside the pin deck; where
+// its player only waited before the throw, eight times as fast. Any key
+// pressed or click ends it, and the keys pressed for that are kept from the
+// live game until let go. False when no ball of this game is finished.
 bool StartLastBallReplay();
 
 // A whole game from its file. Escape ends it and asks the program to quit;

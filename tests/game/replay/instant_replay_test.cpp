@@ -77,6 +77,8 @@ TEST_F(InstantReplay, PlaysTheLastBallOnACopyAndLeavesTheLiveGameAsItWas) {
     ++ticks;
   }
   EXPECT_TRUE(scoredInTheReplay);
+  EXPECT_LT(ticks, static_cast<long>(PlaybackTicksPlayed()))
+      << "the wait before the throw plays faster";
   // The camera beside the deck comes a good way up the lane from the pins
   // (2 s of a ball partly slowed down) and stays through the pinsetter's cycle.
   EXPECT_GT(ballYWhenDeckCameraCame, 100);
