@@ -17,25 +17,27 @@ constexpr float kBaseline = 22;
 constexpr int16_t kHintTexture = 3;
 constexpr int16_t kCueTexture = 2;
 constexpr const char* kFastForwardCue = "Fast forward \xBB\xBB";
-// A replay is watched, not played: its caption stands where the hint would.
+// A replay is watched, not played: its caption stands where the hint would,
+// larger.
 constexpr const char* kReplayCaption = "REPLAY";
+constexpr float kCaptionScale = 1.6f * kHintScale;
 
 // A dark rim this wide around each letter keeps small text readable over the
 // light wood and the dark gutters alike.
 constexpr float kRim = 1.5f;
 
 // The text centred on x, on its rim (the shadow texture at eight offsets).
-void PrintRimmed(int16_t texture, float x, const char* text) {
+void PrintRimmed(int16_t texture, float x, const char* text, float scale = kHintScale) {
   static const float kDirections[8][2] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
                                           {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
   for (const auto& d : kDirections)
-    PrintOutlineText(0, 0, x + kRim * d[0], kBaseline + kRim * d[1], kHintScale, 0, "%s", text);
-  PrintOutlineText(texture, 1, x, kBaseline, kHintScale, 0, "%s", text);
+    PrintOutlineText(0, 0, x + kRim * d[0], kBaseline + kRim * d[1], scale, 0, "%s", text);
+  PrintOutlineText(texture, 1, x, kBaseline, scale, 0, "%s", text);
 }
 
 // PrintOutlineText centres; these put the text's left or right end at x.
-void PrintFrom(int16_t texture, float left, const char* text) {
-  PrintRimmed(texture, left + 0.5f * OutlineTextWidth(text) * kHintScale, text);
+void PrintFrom(int16_t texture, float left, const char* text, float scale = kHintScale) {
+  PrintRimmed(texture, left + 0.5f * OutlineTextWidth(text) * scale, text, scale);
 }
 
 void PrintUpTo(int16_t texture, float right, const char* text) {
@@ -53,8 +55,8 @@ float LayoutWidth() {
 
 void DrawHintOverlay(const FrameView& view) {
   const bool replay = view.replayShow.caption != 0;
-  const char* hint = replay ? kReplayCaption : HintText(view.hintShown);
-  if (*hint == '\0' && view.fastForwarding == 0) return;
+  const char* hint = HintText(view.hintShown);
+  if (!replay && *hint == '\0' && view.fastForwarding == 0) return;
   const float width = LayoutWidth();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
@@ -67,7 +69,10 @@ void DrawHintOverlay(const FrameView& view) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  if (*hint != '\0') PrintFrom(replay ? kCueTexture : kHintTexture, kMargin, hint);
+  if (replay)
+    PrintFrom(kCueTexture, kMargin, kReplayCaption, kCaptionScale);
+  else if (*hint != '\0')
+    PrintFrom(kHintTexture, kMargin, hint);
   if (view.fastForwarding) PrintUpTo(kCueTexture, width - kMargin, kFastForwardCue);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
