@@ -17,7 +17,9 @@ have_x_tools() {
 start_xvfb() {
   local screen=${1:-1024x768x24} fifo
   if [ -n "${QUORVEX_XVFB_DISPLAY:-}" ]; then
-    Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a program starting just as the last one leaves (the game after
+    # config) must not meet a server in the middle of its reset.
+    Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$QUORVEX_XVFB_DISPLAY"
     local i
