@@ -11,6 +11,9 @@
 #   asset checker): OSMesa on Linux, so it needs no display library; opengl32
 #   on Windows, which every Windows has.
 # qv_sdl: SDL2, static on Windows.
+# ZLIB::ZLIB: the replay files' packing, static on Windows. FreeType is built
+#   for Windows against this same zlib: its bundled copy would define the same
+#   symbols a second time in one static link.
 #
 # Drawing libraries link none of the GL targets: each executable links
 # exactly one of them.
@@ -18,6 +21,10 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(SDL2 REQUIRED)
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
+find_package(ZLIB REQUIRED)
 
 add_library(qv_sdl INTERFACE)
 add_library(qv_gl_headers INTERFACE)
@@ -29,6 +36,8 @@ if(WIN32)
   # Not SDL2::SDL2main: the programs have a plain main(), which MinGW's own
   # WinMain calls for a -mwindows program.
   target_link_libraries(qv_sdl INTERFACE SDL2::SDL2-static)
+  # A static FreeType names its zlib nowhere a plain link would see it.
+  set_property(TARGET PkgConfig::FREETYPE APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
   target_link_libraries(qv_gl_windowed INTERFACE opengl32 glu32)
   target_link_libraries(qv_gl_linked INTERFACE qv_gl_windowed)
 else()

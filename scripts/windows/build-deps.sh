@@ -5,7 +5,8 @@
 #   SDL2       Debian's libsdl2 source package: only the subsystems the game
 #              uses (video with OpenGL, events, audio, timer, threads,
 #              joystick/game controller), no test programs, no extra libraries
-#   FreeType   Debian's freetype source package, no optional libraries
+#   FreeType   Debian's freetype source package, with the system's zlib (the
+#              replay files link it too) and no other optional library
 #   GoogleTest /usr/src/googletest (libgtest-dev), gtest and gmock
 #
 #   scripts/windows/build-deps.sh [BUILD]
@@ -135,7 +136,7 @@ fi
 # --- FreeType ----------------------------------------------------------------
 freetype_options=(
   -DBUILD_SHARED_LIBS=OFF
-  -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+  -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 )
 FetchSource freetype libfreetype-dev
