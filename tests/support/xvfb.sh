@@ -16,9 +16,9 @@ have_x_tools() {
 # when the server does not come up.
 start_xvfb() {
   local screen=${1:-1024x768x24} fifo
+  # -noreset: a program starting just as the last one leaves (the game after
+  # config) must not meet a server in the middle of its reset.
   if [ -n "${QUORVEX_XVFB_DISPLAY:-}" ]; then
-    # -noreset: a program starting just as the last one leaves (the game after
-    # config) must not meet a server in the middle of its reset.
     Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$QUORVEX_XVFB_DISPLAY"
@@ -31,7 +31,7 @@ start_xvfb() {
   fi
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 10 display <"$fifo" || true
