@@ -12,8 +12,8 @@
 #   on Windows, which every Windows has.
 # qv_sdl: SDL2, static on Windows.
 # ZLIB::ZLIB: the replay files' packing, static on Windows. FreeType is built
-#   for Windows against this same zlib: its bundled copy would define the same
-#   symbols a second time in one static link.
+#   for Windows against this same zlib (its pkg-config file requires it): its
+#   bundled copy would define the same symbols a second time in one static link.
 #
 # Drawing libraries link none of the GL targets: each executable links
 # exactly one of them.
@@ -36,8 +36,6 @@ if(WIN32)
   # Not SDL2::SDL2main: the programs have a plain main(), which MinGW's own
   # WinMain calls for a -mwindows program.
   target_link_libraries(qv_sdl INTERFACE SDL2::SDL2-static)
-  # A static FreeType names its zlib nowhere a plain link would see it.
-  set_property(TARGET PkgConfig::FREETYPE APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
   target_link_libraries(qv_gl_windowed INTERFACE opengl32 glu32)
   target_link_libraries(qv_gl_linked INTERFACE qv_gl_windowed)
 else()

@@ -43,8 +43,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# pkg-config would otherwise report the host's Linux packages.
-set(ENV{PKG_CONFIG_LIBDIR} "${QUORVEX_WINDOWS_PREFIX}/lib/pkgconfig")
+# pkg-config would otherwise report the host's Linux packages. MinGW's own
+# folder holds zlib.pc, which the FreeType built here requires.
+set(ENV{PKG_CONFIG_LIBDIR} "${QUORVEX_WINDOWS_PREFIX}/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # -static picks libwinpthread.a over its import library; the other two keep
