@@ -18,12 +18,14 @@
 # Drawing libraries link none of the GL targets: each executable links
 # exactly one of them.
 
+if(WIN32)
+  # Everything links statically: a library found by name (pkg-config's -lz
+  # among them) is the .a, never a DLL's import library.
+  set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(SDL2 REQUIRED)
-if(WIN32)
-  set(ZLIB_USE_STATIC_LIBS ON)
-endif()
 find_package(ZLIB REQUIRED)
 
 add_library(qv_sdl INTERFACE)
