@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/menus/draw/menu_drawing.h"
@@ -10,6 +12,7 @@
 #include "game/render/bowler_arm.h"
 #include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
+#include "game/render/panel_cover.h"
 #include "game/render/score_monitor.h"
 
 namespace {
@@ -30,6 +33,25 @@ void DrawAimingAidsAtBall(const FrameView& view) {
   glTranslatef(x, 0, y);
   DrawAimingAids(view);
   glTranslatef(-x, 0, -y);
+}
+
+// The lane scene, kept by the scissor out of the rows the score panel will
+// paint over (the compiled drawing only: the literal one is the reference it
+// is compared with). What reads those rows back before the panel, the arm's
+// soft shadow, keeps them.
+void DrawLaneSceneUnderPanel(const FrameView& view) {
+  int from = 0;
+  if (GetModelDrawPath() == ModelDrawPath::Compiled && view.scoreSheetSlide < 200)
+    from = std::max(ScorePanelCoveredFromRow(view), ArmShadowReadTop(view));
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const bool scissor = from > viewport[1] && from < viewport[1] + viewport[3];
+  if (scissor) {
+    glScissor(viewport[0], viewport[1], viewport[2], from - viewport[1]);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  DrawLaneScene(view);
+  if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -60,7 +82,7 @@ void DrawInGameFrame(const FrameView& view) {
   PlaceInGameCamera(view);
   glEnable(GL_TEXTURE_2D);
   if (view.gameOver == 1) DrawGameComplete(view);
-  DrawLaneScene(view);
+  DrawLaneSceneUnderPanel(view);
   DrawAimingAidsAtBall(view);
   DrawBowlerArmPasses(view);
   if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);

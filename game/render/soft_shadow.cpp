@@ -287,10 +287,31 @@ void BeginSoftShadowMarks(const SoftShadowLook& look) {
   glStencilMask(kSoftMark);
 }
 
+namespace {
+
+// The fade reaches past the marks.
+ShadowFootprint Widened(const ShadowFootprint& marked, const SoftShadowLook& look) {
+  return {marked.x0 - look.blur, marked.z0 - look.blur, marked.x1 + look.blur,
+          marked.z1 + look.blur};
+}
+
+// Two box passes of radius b ramp an edge over about 4b pixels.
+int BoxRadius(const Projection& p, const ShadowFootprint& footprint, const SoftShadowLook& look) {
+  return std::max(1, PixelsAcross(p, footprint, look.blur) / 4);
+}
+
+}  // namespace
+
+int SoftShadowReadTop(const ShadowFootprint& marked, const SoftShadowLook& look) {
+  const Projection p = CurrentProjection();
+  if (!HasStencil()) return p.viewport[1];
+  const ShadowFootprint footprint = Widened(marked, look);
+  const ScreenRect rect = FootprintRect(p, footprint, 2 * BoxRadius(p, footprint, look) + 1);
+  return rect.width > 0 ? rect.y + rect.height : p.viewport[1];
+}
+
 void EndSoftShadowMarks(const ShadowFootprint& marked, const SoftShadowLook& look) {
-  // The fade reaches past the marks.
-  const ShadowFootprint footprint = {marked.x0 - look.blur, marked.z0 - look.blur,
-                                     marked.x1 + look.blur, marked.z1 + look.blur};
+  const ShadowFootprint footprint = Widened(marked, look);
   if (!HasStencil()) {
     EndTranslucentShadow();
     return;
@@ -298,8 +319,7 @@ void EndSoftShadowMarks(const ShadowFootprint& marked, const SoftShadowLook& loo
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   const Projection p = CurrentProjection();
-  // Two box passes of radius b ramp an edge over about 4b pixels.
-  const int box = std::max(1, PixelsAcross(p, footprint, look.blur) / 4);
+  const int box = BoxRadius(p, footprint, look);
   const ScreenRect rect = FootprintRect(p, footprint, 2 * box + 1);
   if (rect.width > 0) {
     const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
