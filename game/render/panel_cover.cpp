@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "game/assets/asset_catalogue.h"
 
@@ -47,19 +48,17 @@ bool Apart(const Triangle2& a, const Triangle2& b) {
 }
 
 struct PanelShape {
-  const Model* model = nullptr;
-  int32_t triangleCount = -1;
   bool tiles = false;  // its triangles tile [x0, x1] x [y0, y1], all facing the eye
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
 // Every triangle of every mesh, flattened onto the layout plane, must face
 // the eye, lie inside their joint bounding box, overlap no other, and fill
-// the box's area: then they cover all of it.
+// the box's area: then they cover all of it. A few dozen triangles at most,
+// checked on every frame that asks, so a replaced panel is never trusted on
+// an old answer.
 PanelShape ShapeOf(const Model& model) {
   PanelShape shape;
-  shape.model = &model;
-  shape.triangleCount = model.triangleCount;
   std::vector<Triangle2> triangles;
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
@@ -96,12 +95,6 @@ PanelShape ShapeOf(const Model& model) {
   return shape;
 }
 
-const PanelShape& PanelShapeOf(const Model& model) {
-  static PanelShape shape;
-  if (shape.model != &model || shape.triangleCount != model.triangleCount) shape = ShapeOf(model);
-  return shape;
-}
-
 }  // namespace
 
 int ScorePanelCoveredFromRow(const FrameView& view) {
@@ -110,7 +103,7 @@ int ScorePanelCoveredFromRow(const FrameView& view) {
   const int top = viewport[1] + viewport[3];
   const Model* panel = assets.monitorScreenModel.get();
   if (!panel || viewport[3] <= 0) return top;
-  const PanelShape& shape = PanelShapeOf(*panel);
+  const PanelShape shape = ShapeOf(*panel);
   if (!shape.tiles || shape.x0 > 0 || shape.x1 < kLayoutWidth) return top;
   const float origin = view.drawnScoreSheetSlide + kLayoutHeight;
   const float perUnit = static_cast<float>(viewport[3]) / kLayoutHeight;
