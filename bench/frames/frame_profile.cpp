@@ -121,12 +121,14 @@ const char* StepOf(const Model& model, DrawVariant variant) {
   if (m == a.ceilingModel.get()) return "ceilings";
   if (m == a.leftWallModel.get() || m == a.rightWallModel.get()) return "walls";
   if (m == a.ballReturnModel.get() || m == a.ballReturnShaderModel.get()) return "ball return";
-  if (In(m, a.pinModels, 4) || m == a.cursorPinModel.get()) return m == a.cursorPinModel.get() ? "cursor" : "pins";
+  if (m == a.cursorPinModel.get()) return "cursor";
+  if (In(m, a.pinModels, 4)) return "pins";
   if (m == a.pinShadowModel.get() || m == a.ballShadowModel.get() || m == a.gutterShadowModel.get())
     return "shadows";
   if (In(m, a.ballModels, 36) || m == a.ballShineModel.get()) return "balls";
   if (m == a.pinPickerModel.get() || m == a.pinPickerOpenModel.get() ||
-      m == a.pinPickerCaseModel.get() || m == a.sweeperModel.get() || m == a.sweeperBannerModel.get())
+      m == a.pinPickerCaseModel.get() || m == a.sweeperModel.get() ||
+      m == a.sweeperBannerModel.get())
     return "pinsetter";
   if (In(m, a.oilModels, 10)) return "oil map";
   if (m == a.monitorScreenModel.get() || In(m, a.monitorNumberModels, 13)) return "score monitor";
@@ -256,7 +258,8 @@ void ProfileView(HeadlessGl& gl, const View& v, int frames, bool compiled) {
   std::printf("\n### %s, %s: %.1f ms a frame (%.0f fps); stepped %.1f ms%s\n\n", v.name,
               compiled ? "compiled" : "literal", plain, 1000 / plain, total / frames,
               same ? "" : " (STEPPED PICTURE DIFFERS)");
-  std::printf("| step | share | ms | vertices | fragments shaded | pixels passed |\n|---|---|---|---|---|---|\n");
+  std::printf("| step | share | ms | vertices | fragments shaded | pixels passed |\n");
+  std::printf("|---|---|---|---|---|---|\n");
   for (const std::string& name : stepClock.Order()) {
     const Bucket& b = stepClock.Buckets()[name];
     std::printf("| %s | %.0f %% | %.2f | %ld | %ld | %ld |\n", name.c_str(), 100 * b.ms / total,

@@ -166,7 +166,8 @@ BlurBuffers blurBuffers;
 
 // The marks inside `rect`, blurred twice by boxes of radius `box` each way, as
 // alpha rows `stride` apart.
-const std::vector<uint8_t>& BlurredMarks(const ScreenRect& rect, int box, float darkness, int stride) {
+const std::vector<uint8_t>& BlurredMarks(const ScreenRect& rect, int box, float darkness,
+                                         int stride) {
   const size_t count = static_cast<size_t>(stride) * static_cast<size_t>(rect.height);
   BlurBuffers& w = blurBuffers;
   w.Size(count);

@@ -106,7 +106,8 @@ TEST_F(OilMapPathsTest, ChangedCellsRebuildToTheWholeBatchsPicture) {
   };
   for (bool merging : {true, false}) {
     SetOilTileMerging(merging);
-    for (int n = 0; n < kLaneOilCells; ++n) frameView.laneOil[n] = (n / kLaneOilColumns) % 3 ? 0.95f : 0.45f;
+    for (int n = 0; n < kLaneOilCells; ++n)
+      frameView.laneOil[n] = (n / kLaneOilColumns) % 3 ? 0.95f : 0.45f;
     Picture(OilMapPath::Batched, 2);
     for (const Change& c : changes) {
       SCOPED_TRACE(std::string(c.name) + (merging ? ", merged" : ""));
