@@ -35,6 +35,7 @@
 #include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
 #include "game/render/oil_map.h"
+#include "game/render/panel_cover.h"
 #include "game/render/score_monitor.h"
 #include "game/shell/state/frame_view.h"
 #include "game/shell/state/game_state.h"
@@ -152,6 +153,7 @@ void DrawGameStepped() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   PlaceInGameCamera(view);
   glEnable(GL_TEXTURE_2D);
+  const bool scissored = ScissorOutScorePanel(view);
   DrawLaneSet(view);
   DrawRackBall(view);
   DrawPinsetterDeck(view);
@@ -163,6 +165,7 @@ void DrawGameStepped() {
   DrawPinShadows(view);
   DrawPins(view);
   DrawLaneBall(view);
+  if (scissored) glDisable(GL_SCISSOR_TEST);
   glTranslatef(view.drawnBallX, 0, view.drawnBallY);
   DrawAimingAids(view);
   glTranslatef(-view.drawnBallX, 0, -view.drawnBallY);

@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <algorithm>
-
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
 #include "game/menus/draw/menu_drawing.h"
@@ -35,23 +33,11 @@ void DrawAimingAidsAtBall(const FrameView& view) {
   glTranslatef(-x, 0, -y);
 }
 
-// The lane scene, kept by the scissor out of the rows the score panel will
-// paint over (the compiled drawing only: the literal one is the reference it
-// is compared with). What reads those rows back before the panel, the arm's
-// soft shadow, keeps them.
+// The lane scene, kept out of the rows the score panel will paint over.
 void DrawLaneSceneUnderPanel(const FrameView& view) {
-  int from = 0;
-  if (GetModelDrawPath() == ModelDrawPath::Compiled && view.scoreSheetSlide < 200)
-    from = std::max(ScorePanelCoveredFromRow(view), ArmShadowReadTop(view));
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const bool scissor = from > viewport[1] && from < viewport[1] + viewport[3];
-  if (scissor) {
-    glScissor(viewport[0], viewport[1], viewport[2], from - viewport[1]);
-    glEnable(GL_SCISSOR_TEST);
-  }
+  const bool scissored = ScissorOutScorePanel(view);
   DrawLaneScene(view);
-  if (scissor) glDisable(GL_SCISSOR_TEST);
+  if (scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace

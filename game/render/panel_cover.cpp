@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/assets/asset_catalogue.h"
+#include "game/assets/model.h"
+#include "game/render/bowler_arm.h"
 
 namespace {
 
@@ -114,4 +116,15 @@ int ScorePanelCoveredFromRow(const FrameView& view) {
   const float first = std::ceil(bottom - 0.5f) + 1;
   if (!(first < static_cast<float>(top))) return top;
   return std::max(viewport[1], static_cast<int>(first));
+}
+
+bool ScissorOutScorePanel(const FrameView& view) {
+  if (GetModelDrawPath() != ModelDrawPath::Compiled || view.scoreSheetSlide >= 200) return false;
+  const int from = std::max(ScorePanelCoveredFromRow(view), ArmShadowReadTop(view));
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (from <= viewport[1] || from >= viewport[1] + viewport[3]) return false;
+  glScissor(viewport[0], viewport[1], viewport[2], from - viewport[1]);
+  glEnable(GL_SCISSOR_TEST);
+  return true;
 }

@@ -12,3 +12,11 @@
 // layout facing the eye, or a panel that does not reach the top). Reads the
 // viewport; call it only where the monitor will be drawn.
 int ScorePanelCoveredFromRow(const FrameView& view);
+
+// In the compiled drawing only (the literal one is the reference it is
+// compared with), while the monitor is shown: scissors the rows from
+// ScorePanelCoveredFromRow up, unless the arm's soft shadow will read them
+// back this frame (ArmShadowReadTop), so the scene drawn until the scissor
+// test goes off again does not fill them. True when it enabled the test; the
+// caller disables it after the lane scene. With the camera matrix current.
+bool ScissorOutScorePanel(const FrameView& view);
