@@ -1,7 +1,7 @@
 // The compiled drawing (display lists, meshes outside the view not sent, the
 // lane scene kept out of the rows the score panel covers) draws the picture of
 // the literal immediate-mode drawing, pixel for pixel, in every screen, view
-// and lane detail, at moments of a scripted game where the arm, the aiming
+// (the replay's camera beside the deck too) and lane detail, at moments of a scripted game where the arm, the aiming
 // aids, the rolling ball, falling pins, the pinsetter and the sliding score
 // panel are on screen. The oil map is drawn batched on both sides: its own
 // test compares that with the literal map.
@@ -103,15 +103,17 @@ class DrawPathsPictures : public ::testing::Test {
     const GameState saved = game;
     struct Camera {
       const char* name;
-      int16_t pinViewHeld, cameraView;
+      int16_t pinViewHeld, cameraView, replayDeckCamera;
     };
-    const Camera cameras[] = {{"follow", 0, 0}, {"Q", 1, 0}, {"O", 0, 1}, {"P", 0, 2}};
+    const Camera cameras[] = {{"follow", 0, 0, 0}, {"Q", 1, 0, 0}, {"O", 0, 1, 0},
+                              {"P", 0, 2, 0},      {"replay-deck", 0, 0, 1}};
     for (const Camera& camera : cameras) {
       for (int16_t detail = 0; detail <= 3; ++detail) {
         for (float slide : slides ? std::vector<float>{0, 37.5f, 150} : std::vector<float>{-1}) {
           game = saved;
           game.pinViewHeld = camera.pinViewHeld;
           game.cameraView = camera.cameraView;
+          game.replayShow.deckCamera = camera.replayDeckCamera;
           game.laneDetail = detail;
           if (slide >= 0) game.scoreSheetSlide = slide;
           ExpectSame(moment + "-" + camera.name + "-detail" + std::to_string(detail) +
