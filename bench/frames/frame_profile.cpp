@@ -1,7 +1,7 @@
 // Where each view's frame time goes: the frame is drawn step by step with a
-// glFinish between steps, and the time, the vertices sent, the fragments the
-// rasteriser shaded and the pixels that passed the depth test are charged to
-// the step (lanes, hall, pins, shadows,
+// glFinish between steps, and the time, the vertices the GL was sent, the
+// fragments the rasteriser shaded and the pixels that passed the depth test
+// (the GL's own counts) are charged to the step (lanes, hall, pins, shadows,
 // text...). The steps follow DrawInGameFrame and the menu screens in order;
 // each view's stepped picture is checked against DrawFrame's own. Run from the
 // build folder (it needs data/):
@@ -61,10 +61,13 @@ class StepClock {
     if (current_) {
       glEndQuery(GL_SAMPLES_PASSED);
       glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-      GLuint samples = 0, shaded = 0;
+      glEndQuery(GL_VERTICES_SUBMITTED_ARB);
+      GLuint samples = 0, shaded = 0, vertices = 0;
       glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
       glGetQueryObjectuiv(shadedQuery_, GL_QUERY_RESULT, &shaded);
+      glGetQueryObjectuiv(verticesQuery_, GL_QUERY_RESULT, &vertices);
       buckets_[current_].shaded += shaded;
+      buckets_[current_].vertices += vertices;
       Bucket& b = buckets_[current_];
       b.ms += std::chrono::duration<double, std::milli>(now - since_).count();
       b.pixels += samples;
@@ -73,15 +76,14 @@ class StepClock {
     if (current_) {
       if (query_ == 0) glGenQueries(1, &query_);
       if (shadedQuery_ == 0) glGenQueries(1, &shadedQuery_);
+      if (verticesQuery_ == 0) glGenQueries(1, &verticesQuery_);
       glBeginQuery(GL_SAMPLES_PASSED, query_);
       glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, shadedQuery_);
+      glBeginQuery(GL_VERTICES_SUBMITTED_ARB, verticesQuery_);
       if (std::find(order_.begin(), order_.end(), std::string(step)) == order_.end())
         order_.push_back(step);
     }
     since_ = Clock::now();
-  }
-  void AddVertices(long n) {
-    if (current_) buckets_[current_].vertices += n;
   }
   const char* Current() const { return current_; }
   const std::vector<std::string>& Order() const { return order_; }
@@ -94,7 +96,7 @@ class StepClock {
  private:
   const char* current_ = nullptr;
   Clock::time_point since_;
-  GLuint query_ = 0, shadedQuery_ = 0;
+  GLuint query_ = 0, shadedQuery_ = 0, verticesQuery_ = 0;
   std::map<std::string, Bucket> buckets_;
   std::vector<std::string> order_;
 };
@@ -142,7 +144,6 @@ const char* StepOf(const Model& model, DrawVariant variant) {
 void OnModelDraw(const Model& model, DrawVariant variant) {
   const char* step = StepOf(model, variant);
   if (!stepClock.Current() || std::strcmp(step, stepClock.Current()) != 0) stepClock.Mark(step);
-  stepClock.AddVertices(3L * model.triangleCount);
 }
 
 FrameView view;
