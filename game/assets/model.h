@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct ModelMesh {
   int32_t materialIndex = -1;  // -1: no material
@@ -35,12 +36,21 @@ struct ModelVertex {
 
 enum class DrawVariant { Plain, Additive, AlphaScaled, Silhouette };
 
-// The draw-ready form of a model's geometry: one display list per mesh, built
-// on the model's first compiled draw and again after a DropCompiledGeometry
-// (lists made before it went with their context); a new Load discards them.
+// A box in model units holding every corner a mesh sends.
+struct MeshBox {
+  float low[3] = {0, 0, 0};
+  float high[3] = {0, 0, 0};
+  bool empty = true;
+};
+
+// The draw-ready form of a model's geometry: one display list per mesh and
+// the box around each, built on the model's first compiled draw and again
+// after a DropCompiledGeometry (lists made before it went with their
+// context); a new Load discards them.
 struct CompiledGeometry {
   uint32_t firstList = 0;   // lists firstList .. firstList + meshCount - 1
   uint32_t generation = 0;  // compiled while DropCompiledGeometry had run this often
+  std::vector<MeshBox> boxes;  // one per mesh
 };
 
 class Model {
@@ -102,8 +112,10 @@ void SetModelDrawHook(ModelDrawHook hook);
 
 // How the draw variants send geometry. Literal: one glBegin/glEnd per mesh,
 // every corner sent call by call. Compiled (the default): the same
-// glBegin/glEnd batches recorded once per mesh in a display list and replayed;
-// materials and texture switches are still set call by call around them, so
+// glBegin/glEnd batches recorded once per mesh in a display list and replayed,
+// and a mesh whose box lies wholly outside one side of the view volume is not
+// sent at all (the GL would clip all of it away); materials and texture
+// switches are still set call by call around them, culled meshes included, so
 // both paths leave exactly the same GL state behind and draw the same pixels.
 // A draw made while the caller is itself recording a display list, or without
 // a context, takes the literal path. The switch is there so a benchmark can

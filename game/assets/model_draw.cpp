@@ -1,5 +1,8 @@
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/assets/model.h"
 
 namespace {
@@ -29,6 +32,64 @@ void SendLiteral(const Model& model, const ModelMesh& mesh) {
   glEnd();
 }
 
+MeshBox BoxOf(const Model& model, const ModelMesh& mesh) {
+  MeshBox box;
+  for (int32_t i = 0; i < mesh.triangleCount; ++i) {
+    const ModelTriangle& triangle = model.triangles[mesh.triangleIndices[i]];
+    for (int32_t v : triangle.vertexIndices) {
+      const float* p = model.vertices[v].position;
+      for (int k = 0; k < 3; ++k) {
+        box.low[k] = box.empty ? p[k] : std::min(box.low[k], p[k]);
+        box.high[k] = box.empty ? p[k] : std::max(box.high[k], p[k]);
+      }
+      box.empty = false;
+    }
+  }
+  return box;
+}
+
+// Projection times modelview, column-major: model units to clip space.
+struct ClipMatrix {
+  float m[16];
+  static ClipMatrix None() { return ClipMatrix(0); }
+  explicit ClipMatrix(int) : m{} {}
+  ClipMatrix() {
+    float mv[16], pr[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    glGetFloatv(GL_PROJECTION_MATRIX, pr);
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        float sum = 0;
+        for (int k = 0; k < 4; ++k) sum += pr[4 * k + r] * mv[4 * c + k];
+        m[4 * c + r] = sum;
+      }
+  }
+};
+
+// True when all eight corners lie beyond one of the six clip planes, with
+// room for rounding: then every triangle of the mesh is clipped away whole.
+bool OutsideView(const ClipMatrix& clip, const MeshBox& box) {
+  if (box.empty) return true;
+  unsigned beyondAll = 0x3f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const float p[3] = {(corner & 1) ? box.high[0] : box.low[0],
+                        (corner & 2) ? box.high[1] : box.low[1],
+                        (corner & 4) ? box.high[2] : box.low[2]};
+    float c[4];
+    for (int r = 0; r < 4; ++r)
+      c[r] = clip.m[r] * p[0] + clip.m[4 + r] * p[1] + clip.m[8 + r] * p[2] + clip.m[12 + r];
+    const float w = c[3], slack = 1e-3f * std::fabs(w) + 1e-5f;
+    unsigned beyond = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (c[axis] < -w - slack) beyond |= 1u << (2 * axis);
+      if (c[axis] > w + slack) beyond |= 2u << (2 * axis);
+    }
+    beyondAll &= beyond;
+    if (beyondAll == 0) return false;
+  }
+  return true;
+}
+
 // Bumped by DropCompiledGeometry: lists compiled before it are gone.
 uint32_t compiledGeneration = 1;
 
@@ -50,6 +111,8 @@ bool ReadyCompiled(const Model& model) {
   }
   compiled.firstList = first;
   compiled.generation = compiledGeneration;
+  compiled.boxes.resize(static_cast<size_t>(model.meshCount));
+  for (int32_t m = 0; m < model.meshCount; ++m) compiled.boxes[m] = BoxOf(model, model.meshes[m]);
   return true;
 }
 
@@ -65,12 +128,13 @@ void Walk(const Model& model, DrawVariant variant) {
 
   const bool compiledPath =
       drawPath == ModelDrawPath::Compiled && model.meshCount > 0 && ReadyCompiled(model);
+  const ClipMatrix clip = compiledPath ? ClipMatrix() : ClipMatrix::None();
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
     if (variant == DrawVariant::Silhouette) ApplySilhouette();
     else ApplyMeshMaterial(model, m);
-    if (compiledPath) glCallList(model.compiled.firstList + m);
-    else SendLiteral(model, mesh);
+    if (!compiledPath) SendLiteral(model, mesh);
+    else if (!OutsideView(clip, model.compiled.boxes[m])) glCallList(model.compiled.firstList + m);
   }
 
   if (variant == DrawVariant::Additive || variant == DrawVariant::AlphaScaled) glDisable(GL_BLEND);

@@ -161,3 +161,13 @@ void DrawBowlerArmPasses(const FrameView& view) {
   EndSoftShadowMarks(ArmShadowReach(view), kArmShadow);
   glTranslatef(-x, 0, -y);
 }
+
+int ArmShadowReadTop(const FrameView& view) {
+  // Pushed, not undone: the scene after it must find the camera bit for bit.
+  glPushMatrix();
+  glTranslatef(view.drawnBowlerX, 0, view.drawnBowlerY);
+  const int top = SoftShadowReadTop(ArmShadowReach(view), kArmShadow);
+  glPopMatrix();
+  // The passes reach this matrix by a longer road; a row either way.
+  return top + 1;
+}

@@ -20,3 +20,9 @@ void DrawBowlerArmPasses(const FrameView& view);
 // Where the shadow pass can draw, on the floor below the bowler's feet (the
 // matrix DrawBowlerArm starts from): the soft shadow's footprint.
 ShadowFootprint ArmShadowReach(const FrameView& view);
+
+// The window row just above what the arm's soft shadow will read back this
+// frame (SoftShadowReadTop at the bowler's position), with the camera matrix
+// current; the lane scene may leave the rows above it unfilled only where
+// something opaque covers them later.
+int ArmShadowReadTop(const FrameView& view);

@@ -10,6 +10,7 @@
 #include "game/render/bowler_arm.h"
 #include "game/render/hint_overlay.h"
 #include "game/render/lane_scene.h"
+#include "game/render/panel_cover.h"
 #include "game/render/score_monitor.h"
 
 namespace {
@@ -30,6 +31,13 @@ void DrawAimingAidsAtBall(const FrameView& view) {
   glTranslatef(x, 0, y);
   DrawAimingAids(view);
   glTranslatef(-x, 0, -y);
+}
+
+// The lane scene, kept out of the rows the score panel will paint over.
+void DrawLaneSceneUnderPanel(const FrameView& view) {
+  const bool scissored = ScissorOutScorePanel(view);
+  DrawLaneScene(view);
+  if (scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ void DrawInGameFrame(const FrameView& view) {
   PlaceInGameCamera(view);
   glEnable(GL_TEXTURE_2D);
   if (view.gameOver == 1) DrawGameComplete(view);
-  DrawLaneScene(view);
+  DrawLaneSceneUnderPanel(view);
   DrawAimingAidsAtBall(view);
   DrawBowlerArmPasses(view);
   if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);

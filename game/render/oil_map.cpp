@@ -89,34 +89,55 @@ class VertexDedup {
   std::vector<uint32_t> slots_;
 };
 
+// One shade's squares: rebuilt only when a cell takes or leaves that shade
+// (a rolling ball changes a cell or two a frame), each shade in arrays of its own.
+struct ShadeBatch {
+  std::vector<OilVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<OilRun> runs;
+  bool stale = true;
+};
+
 struct OilBatch {
   std::vector<uint8_t> shades;  // per cell: the Oil model index, or kNoSquare
   const Model* models[10] = {};
   int32_t triangleCounts[10] = {};
   int32_t cellCounts[10] = {};
-  std::vector<OilVertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<OilRun> runs;
+  ShadeBatch perShade[10];
   VertexDedup dedup;
   bool built = false;
 };
 
 OilBatch batch;
 
-// The shades of every cell and the models they draw with, for the staleness test.
+// The shades of every cell into `shades`; marks stale every shade that a
+// cell took or left, or all of them when the models changed or nothing was
+// built. True when nothing is stale.
 bool BatchIsCurrent(const FrameView& view, std::vector<uint8_t>& shades) {
   shades.resize(kLaneOilCells);
   for (int n = 0; n < kLaneOilCells; ++n) {
     const int k = OilModelIndex(view.laneOil[n]);
     shades[n] = k < 0 ? kNoSquare : static_cast<uint8_t>(k);
   }
-  if (!batch.built) return false;
+  bool all = !batch.built;
   for (int k = 0; k < 10; ++k) {
     const Model* model = assets.oilModels[k].get();
-    if (batch.models[k] != model) return false;
-    if (model && batch.triangleCounts[k] != model->triangleCount) return false;
+    if (batch.models[k] != model) all = true;
+    if (model && batch.triangleCounts[k] != model->triangleCount) all = true;
   }
-  return shades == batch.shades;
+  if (all) {
+    for (ShadeBatch& shade : batch.perShade) shade.stale = true;
+    return false;
+  }
+  bool current = true;
+  for (int n = 0; n < kLaneOilCells; ++n) {
+    const uint8_t was = batch.shades[n], now = shades[n];
+    if (was == now) continue;
+    if (was != kNoSquare) batch.perShade[was].stale = true;
+    if (now != kNoSquare) batch.perShade[now].stale = true;
+    current = false;
+  }
+  return current;
 }
 
 bool ValidTriangle(const Model& model, int32_t t) {
@@ -129,7 +150,8 @@ bool ValidTriangle(const Model& model, int32_t t) {
 // Appends the mesh's triangles once per cell of shade k.
 void AppendMesh(const Model& model, int32_t m, int k) {
   const ModelMesh& mesh = model.meshes[m];
-  const int32_t first = static_cast<int32_t>(batch.indices.size());
+  ShadeBatch& out = batch.perShade[k];
+  const int32_t first = static_cast<int32_t>(out.indices.size());
   batch.dedup.Reset(static_cast<size_t>(batch.cellCounts[k]) * 3 *
                     static_cast<size_t>(std::max(mesh.triangleCount, 0)));
   for (int n = 0; n < kLaneOilCells; ++n) {
@@ -145,12 +167,12 @@ void AppendMesh(const Model& model, int32_t m, int k) {
         const OilVertex v{{tri.texS[corner], tri.texT[corner]},
                           {nv[0], nv[1], nv[2]},
                           {p[0] + x, p[1], p[2] + z}};
-        batch.indices.push_back(batch.dedup.IndexOf(v, batch.vertices));
+        out.indices.push_back(batch.dedup.IndexOf(v, out.vertices));
       }
     }
   }
-  const int32_t count = static_cast<int32_t>(batch.indices.size()) - first;
-  if (count > 0) batch.runs.push_back({&model, m, first, count});
+  const int32_t count = static_cast<int32_t>(out.indices.size()) - first;
+  if (count > 0) out.runs.push_back({&model, m, first, count});
 }
 
 // Up to this many cells of one column and shade are drawn as one square
@@ -206,7 +228,8 @@ bool IsFlatUnitTile(const Model& model, float& zMin) {
 // column, its far edge moved to the end of the run.
 void AppendMergedTiles(const Model& model, int k, float zMin) {
   const ModelMesh& mesh = model.meshes[0];
-  const int32_t first = static_cast<int32_t>(batch.indices.size());
+  ShadeBatch& out = batch.perShade[k];
+  const int32_t first = static_cast<int32_t>(out.indices.size());
   batch.dedup.Reset(static_cast<size_t>(batch.cellCounts[k]) * 6);
   for (int c = 0; c < kLaneOilColumns; ++c) {
     for (int r = 0; r < kLaneOilRows;) {
@@ -228,25 +251,30 @@ void AppendMergedTiles(const Model& model, int k, float zMin) {
           const OilVertex v{{tri.texS[corner], tri.texT[corner]},
                             {nv[0], nv[1], nv[2]},
                             {p[0] + x, p[1], along + z}};
-          batch.indices.push_back(batch.dedup.IndexOf(v, batch.vertices));
+          out.indices.push_back(batch.dedup.IndexOf(v, out.vertices));
         }
       }
       r += length;
     }
   }
-  const int32_t count = static_cast<int32_t>(batch.indices.size()) - first;
-  if (count > 0) batch.runs.push_back({&model, 0, first, count});
+  const int32_t count = static_cast<int32_t>(out.indices.size()) - first;
+  if (count > 0) out.runs.push_back({&model, 0, first, count});
 }
 
+// Rebuilds the stale shades only: each shade's squares depend on its own
+// cells and model alone, so the others stay as a full rebuild would make them.
 void RebuildBatch(std::vector<uint8_t>& shades) {
   batch.shades.swap(shades);
-  batch.vertices.clear();
-  batch.indices.clear();
-  batch.runs.clear();
   for (int& count : batch.cellCounts) count = 0;
   for (uint8_t shade : batch.shades)
     if (shade != kNoSquare) ++batch.cellCounts[shade];
   for (int k = 0; k < 10; ++k) {
+    ShadeBatch& out = batch.perShade[k];
+    if (!out.stale) continue;
+    out.stale = false;
+    out.vertices.clear();
+    out.indices.clear();
+    out.runs.clear();
     const Model* model = assets.oilModels[k].get();
     batch.models[k] = model;
     batch.triangleCounts[k] = model ? model->triangleCount : 0;
@@ -264,15 +292,19 @@ void RebuildBatch(std::vector<uint8_t>& shades) {
 void DrawBatched(const FrameView& view) {
   static std::vector<uint8_t> shades;
   if (!BatchIsCurrent(view, shades)) RebuildBatch(shades);
-  if (batch.runs.empty()) return;
-  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glInterleavedArrays(GL_T2F_N3F_V3F, sizeof(OilVertex), batch.vertices.data());
-  for (const OilRun& run : batch.runs) {
-    ApplyMeshMaterial(*run.model, run.mesh);
-    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
-                   batch.indices.data() + run.firstIndex);
+  bool pushed = false;
+  for (const ShadeBatch& shade : batch.perShade) {
+    if (shade.runs.empty()) continue;
+    if (!pushed) glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    pushed = true;
+    glInterleavedArrays(GL_T2F_N3F_V3F, sizeof(OilVertex), shade.vertices.data());
+    for (const OilRun& run : shade.runs) {
+      ApplyMeshMaterial(*run.model, run.mesh);
+      glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                     shade.indices.data() + run.firstIndex);
+    }
   }
-  glPopClientAttrib();
+  if (pushed) glPopClientAttrib();
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // cell, its shade chosen by the cell's oil amount.
 //
 // Two paths draw the same picture. Literal draws one Oil model per cell (up
-// to 30,240 models a frame). Batched keeps every cell's squares in one indexed
-// vertex array (corners shared by neighbouring squares sent once), rebuilt
-// only when a cell's shade changes, and draws it with one call per shade and
-// mesh under that model's material.
+// to 30,240 models a frame). Batched keeps each shade's squares in an indexed
+// vertex array of its own (corners shared by neighbouring squares sent once),
+// rebuilt only for the shades a cell took or left since the last draw, and
+// draws them with one call per shade and mesh under that model's material.
 #pragma once
 
 #include "game/shell/state/frame_view.h"

@@ -149,23 +149,39 @@ void BoxPass(const std::vector<uint16_t>& in, std::vector<uint16_t>& out, int le
   }
 }
 
+// The blur's working rows, kept between frames: the footprint's picture is
+// much the same size every frame, and fresh buffers of that size would be
+// new pages from the system each time.
+struct BlurBuffers {
+  std::vector<uint8_t> stencil, alpha;
+  std::vector<uint16_t> a, b;
+  void Size(size_t count) {
+    stencil.resize(count);
+    alpha.resize(count);
+    a.resize(count);
+    b.resize(count);
+  }
+};
+BlurBuffers blurBuffers;
+
 // The marks inside `rect`, blurred twice by boxes of radius `box` each way, as
 // alpha rows `stride` apart.
-std::vector<uint8_t> BlurredMarks(const ScreenRect& rect, int box, float darkness, int stride) {
+const std::vector<uint8_t>& BlurredMarks(const ScreenRect& rect, int box, float darkness,
+                                         int stride) {
   const size_t count = static_cast<size_t>(stride) * static_cast<size_t>(rect.height);
-  std::vector<uint8_t> stencil(count);
+  BlurBuffers& w = blurBuffers;
+  w.Size(count);
   glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
-               stencil.data());
-  std::vector<uint16_t> a(count), b(count);
-  for (size_t i = 0; i < count; ++i) a[i] = (stencil[i] & kSoftMark) ? 1024 : 0;
-  BoxPass(a, b, rect.width, rect.height, 1, stride, box);
-  BoxPass(b, a, rect.width, rect.height, 1, stride, box);
-  BoxPass(a, b, rect.height, rect.width, stride, 1, box);
-  BoxPass(b, a, rect.height, rect.width, stride, 1, box);
-  std::vector<uint8_t> alpha(count);
+               w.stencil.data());
+  for (size_t i = 0; i < count; ++i) w.a[i] = (w.stencil[i] & kSoftMark) ? 1024 : 0;
+  BoxPass(w.a, w.b, rect.width, rect.height, 1, stride, box);
+  BoxPass(w.b, w.a, rect.width, rect.height, 1, stride, box);
+  BoxPass(w.a, w.b, rect.height, rect.width, stride, 1, box);
+  BoxPass(w.b, w.a, rect.height, rect.width, stride, 1, box);
   const float scale = 255.0f * std::clamp(darkness, 0.0f, 1.0f) / 1024.0f;
-  for (size_t i = 0; i < count; ++i) alpha[i] = static_cast<uint8_t>(static_cast<float>(a[i]) * scale + 0.5f);
-  return alpha;
+  for (size_t i = 0; i < count; ++i)
+    w.alpha[i] = static_cast<uint8_t>(static_cast<float>(w.a[i]) * scale + 0.5f);
+  return w.alpha;
 }
 
 int PowerOfTwoAtLeast(int n) {
@@ -287,10 +303,31 @@ void BeginSoftShadowMarks(const SoftShadowLook& look) {
   glStencilMask(kSoftMark);
 }
 
+namespace {
+
+// The fade reaches past the marks.
+ShadowFootprint Widened(const ShadowFootprint& marked, const SoftShadowLook& look) {
+  return {marked.x0 - look.blur, marked.z0 - look.blur, marked.x1 + look.blur,
+          marked.z1 + look.blur};
+}
+
+// Two box passes of radius b ramp an edge over about 4b pixels.
+int BoxRadius(const Projection& p, const ShadowFootprint& footprint, const SoftShadowLook& look) {
+  return std::max(1, PixelsAcross(p, footprint, look.blur) / 4);
+}
+
+}  // namespace
+
+int SoftShadowReadTop(const ShadowFootprint& marked, const SoftShadowLook& look) {
+  const Projection p = CurrentProjection();
+  if (!HasStencil()) return p.viewport[1];
+  const ShadowFootprint footprint = Widened(marked, look);
+  const ScreenRect rect = FootprintRect(p, footprint, 2 * BoxRadius(p, footprint, look) + 1);
+  return rect.width > 0 ? rect.y + rect.height : p.viewport[1];
+}
+
 void EndSoftShadowMarks(const ShadowFootprint& marked, const SoftShadowLook& look) {
-  // The fade reaches past the marks.
-  const ShadowFootprint footprint = {marked.x0 - look.blur, marked.z0 - look.blur,
-                                     marked.x1 + look.blur, marked.z1 + look.blur};
+  const ShadowFootprint footprint = Widened(marked, look);
   if (!HasStencil()) {
     EndTranslucentShadow();
     return;
@@ -298,8 +335,7 @@ void EndSoftShadowMarks(const ShadowFootprint& marked, const SoftShadowLook& loo
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   const Projection p = CurrentProjection();
-  // Two box passes of radius b ramp an edge over about 4b pixels.
-  const int box = std::max(1, PixelsAcross(p, footprint, look.blur) / 4);
+  const int box = BoxRadius(p, footprint, look);
   const ScreenRect rect = FootprintRect(p, footprint, 2 * box + 1);
   if (rect.width > 0) {
     const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
@@ -307,7 +343,7 @@ void EndSoftShadowMarks(const ShadowFootprint& marked, const SoftShadowLook& loo
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     // Rows as the default pack and unpack alignment of 4 lay them out.
     const int stride = (rect.width + 3) & ~3;
-    const std::vector<uint8_t> alpha = BlurredMarks(rect, box, look.darkness, stride);
+    const std::vector<uint8_t>& alpha = BlurredMarks(rect, box, look.darkness, stride);
     if (BindBlurTexture(rect)) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rect.width, rect.height, GL_ALPHA, GL_UNSIGNED_BYTE,
                       alpha.data());

@@ -32,6 +32,12 @@ struct SoftShadowLook {
 void BeginSoftShadowMarks(const SoftShadowLook& look);
 void EndSoftShadowMarks(const ShadowFootprint& footprint, const SoftShadowLook& look);
 
+// The window row just above the part of the picture EndSoftShadowMarks would
+// read back for this footprint at the current matrix; the viewport's bottom
+// row when it would read nothing (or with no stencil, where every mark only
+// darkens its own pixel). What is drawn above it cannot reach the blur.
+int SoftShadowReadTop(const ShadowFootprint& marked, const SoftShadowLook& look);
+
 // Forgets the blur's texture, which belongs to the old context.
 // SetUpGlState, on every new context.
 void ResetSoftShadow();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "game/render/frame.h"
 #include "game/render/oil_map.h"
@@ -85,6 +86,40 @@ TEST_F(OilMapPathsTest, BatchedFollowsOilChanges) {
   const std::vector<uint8_t> batched = Picture(OilMapPath::Batched, 2);
   const std::vector<uint8_t> literal = Picture(OilMapPath::Literal, 2);
   EXPECT_LT(Differences(literal, batched), static_cast<int>(literal.size() / 200));
+}
+
+// A rolling ball changes a few cells a frame: the shades they took or left
+// are rebuilt on their own, and the picture is the one a whole rebuild draws.
+// Each change is a patch of cells, large enough to show in the small picture.
+TEST_F(OilMapPathsTest, ChangedCellsRebuildToTheWholeBatchsPicture) {
+  struct Change {
+    const char* name;
+    int firstRow, rows, firstColumn, columns;
+    float oil;
+  };
+  const Change changes[] = {
+      {"to another shade", 100, 40, 10, 20, 0.75f},
+      {"dried", 300, 40, 0, 42, 0},
+      {"dry cells oiled", 300, 20, 5, 30, 0.35f},
+      {"runs split", 500, 60, 0, 42, 0.05f},
+      {"runs joined again", 500, 60, 0, 42, 0.95f},
+  };
+  for (bool merging : {true, false}) {
+    SetOilTileMerging(merging);
+    for (int n = 0; n < kLaneOilCells; ++n)
+      frameView.laneOil[n] = (n / kLaneOilColumns) % 3 ? 0.95f : 0.45f;
+    Picture(OilMapPath::Batched, 2);
+    for (const Change& c : changes) {
+      SCOPED_TRACE(std::string(c.name) + (merging ? ", merged" : ""));
+      for (int r = c.firstRow; r < c.firstRow + c.rows; ++r)
+        for (int col = c.firstColumn; col < c.firstColumn + c.columns; ++col)
+          frameView.laneOil[r * kLaneOilColumns + col] = c.oil;
+      const std::vector<uint8_t> rebuiltInPart = Picture(OilMapPath::Batched, 2);
+      ResetOilMapCache();
+      const std::vector<uint8_t> rebuiltWhole = Picture(OilMapPath::Batched, 2);
+      EXPECT_TRUE(rebuiltInPart == rebuiltWhole);
+    }
+  }
 }
 
 }  // namespace
