@@ -20,6 +20,7 @@
 #include "game/render/oil_map.h"
 #include "game/shell/state/game_state.h"
 #include "tools/capture/capture_script.h"
+#include "tests/support/headless_game_environment.h"
 #include "tools/capture/headless_game.h"
 
 namespace {
@@ -27,38 +28,12 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 const char* const kCaptureDir = "captures/draw-paths";
 
-HeadlessGl* gl = nullptr;
-GameState startState;
-std::string startError;
-
-class PathsEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!std::filesystem::exists("data")) {
-      startError = "no data/ in the working folder";
-      return;
-    }
-    HeadlessGameOptions options;
-    context_ = StartHeadlessGame(options, &startError);
-    gl = context_.get();
-    if (gl) startState = game;
-    std::filesystem::create_directories(kCaptureDir);
-  }
-  void TearDown() override {
-    gl = nullptr;
-    context_.reset();
-  }
-
- private:
-  std::unique_ptr<HeadlessGl> context_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new PathsEnvironment);
+const HeadlessGameEnvironment* const pictures = AddHeadlessGameEnvironment(kCaptureDir);
 
 std::vector<uint8_t> Draw(ModelDrawPath path) {
   SetModelDrawPath(path);
   DrawFrame();
-  return gl->Pixels();
+  return pictures->gl->Pixels();
 }
 
 // Pixels that differ, and the first of them.
@@ -82,8 +57,8 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 class DrawPathsPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl) GTEST_SKIP() << startError;
-    game = startState;
+    if (!pictures->gl) GTEST_SKIP() << pictures->startError;
+    game = pictures->startState;
     SetOilMapPath(OilMapPath::Batched);
   }
   void TearDown() override { SetModelDrawPath(ModelDrawPath::Compiled); }
@@ -93,7 +68,7 @@ class DrawPathsPictures : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(ParseCaptureScript(script, commands, &error)) << error;
     std::ostringstream out;
-    CaptureRunner runner(*gl, out, kCaptureDir);
+    CaptureRunner runner(*pictures->gl, out, kCaptureDir);
     ASSERT_TRUE(runner.Run(commands, &error)) << error;
   }
 
@@ -129,7 +104,7 @@ class DrawPathsPictures : public ::testing::Test {
     const std::vector<uint8_t> literal = Draw(ModelDrawPath::Literal);
     const std::vector<uint8_t> compiled = Draw(ModelDrawPath::Compiled);
     const Difference d = Compare(literal, compiled);
-    if (d.count != 0) gl->WritePng(std::string(kCaptureDir) + "/" + name + "-compiled.png");
+    if (d.count != 0) pictures->gl->WritePng(std::string(kCaptureDir) + "/" + name + "-compiled.png");
     EXPECT_EQ(d.count, 0) << "pixels differ, the first at (" << d.x << ", " << d.y << ")";
   }
 };
@@ -142,7 +117,7 @@ TEST_F(DrawPathsPictures, MenuScreens) {
   for (const Screen& s : {Screen{"title", TitleMenu}, Screen{"ball-select", BallSelect},
                           Screen{"options", Options}, Screen{"high-scores", HighScores}}) {
     for (int16_t detail = 0; detail <= 3; ++detail) {
-      game = startState;
+      game = pictures->startState;
       game.screenMode = s.mode;
       game.laneDetail = detail;
       // A few ticks in, so the carousel and the title's balls have turned.

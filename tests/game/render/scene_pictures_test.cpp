@@ -22,6 +22,7 @@
 #include "game/render/oil_map.h"
 #include "game/shell/state/game_state.h"
 #include "tools/capture/capture_script.h"
+#include "tests/support/headless_game_environment.h"
 #include "tools/capture/headless_game.h"
 
 namespace {
@@ -29,33 +30,7 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 const char* const kCaptureDir = "captures/render";
 
-HeadlessGl* gl = nullptr;
-GameState startState;
-std::string startError;
-
-class PictureEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!std::filesystem::exists("data")) {
-      startError = "no data/ in the working folder";
-      return;
-    }
-    HeadlessGameOptions options;
-    context_ = StartHeadlessGame(options, &startError);
-    gl = context_.get();
-    if (gl) startState = game;
-    std::filesystem::create_directories(kCaptureDir);
-  }
-  void TearDown() override {
-    gl = nullptr;
-    context_.reset();
-  }
-
- private:
-  std::unique_ptr<HeadlessGl> context_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new PictureEnvironment);
+const HeadlessGameEnvironment* const pictures = AddHeadlessGameEnvironment(kCaptureDir);
 
 struct Picture {
   std::vector<uint8_t> rgba;
@@ -76,11 +51,11 @@ struct Picture {
 Picture Render(const std::string& name) {
   DrawFrame();
   Picture p;
-  p.rgba = gl->Pixels();
+  p.rgba = pictures->gl->Pixels();
   glGetDoublev(GL_MODELVIEW_MATRIX, p.modelview);
   glGetDoublev(GL_PROJECTION_MATRIX, p.projection);
   glGetIntegerv(GL_VIEWPORT, p.viewport);
-  if (!name.empty()) gl->WritePng(std::string(kCaptureDir) + "/" + name + ".png");
+  if (!name.empty()) pictures->gl->WritePng(std::string(kCaptureDir) + "/" + name + ".png");
   return p;
 }
 
@@ -117,8 +92,8 @@ double ChangedFraction(const Picture& a, const Picture& b, int y0, int y1) {
 class ScenePictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl) GTEST_SKIP() << startError;
-    game = startState;
+    if (!pictures->gl) GTEST_SKIP() << pictures->startError;
+    game = pictures->startState;
     SetModelDrawPath(ModelDrawPath::Compiled);
     SetOilMapPath(OilMapPath::Batched);
   }
@@ -128,7 +103,7 @@ class ScenePictures : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(ParseCaptureScript(script, commands, &error)) << error;
     std::ostringstream out;
-    CaptureRunner runner(*gl, out, kCaptureDir);
+    CaptureRunner runner(*pictures->gl, out, kCaptureDir);
     ASSERT_TRUE(runner.Run(commands, &error)) << error;
   }
 
@@ -426,7 +401,9 @@ TEST_F(ScenePictures, ArmShadowIsTranslucentAndSoft) {
     const double share = static_cast<double>(shaded) / lit;
     darkest = std::min(darkest, share);
     ramp += share > darkest + 0.08 && share < 0.95;
-    if (d > 6) EXPECT_GE(share, last - 0.03) << "the shadow fades out, at " << d;
+    if (d > 6) {
+      EXPECT_GE(share, last - 0.03) << "the shadow fades out, at " << d;
+    }
     last = share;
   }
   EXPECT_GT(darkest, 0.35) << "a hole in the floor";
