@@ -5,6 +5,7 @@
 
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
+#include "game/menus/draw/bowler_standings.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/render/aiming_aids.h"
 #include "game/render/bowler_arm.h"
@@ -22,6 +23,7 @@ void DrawGameComplete(const FrameView& view) {
   const float along = view.drawnBallY;
   glTranslatef(0, 0, along);
   PrintOutlineText(1, 1, 0, 65, 15, 0, "Game Complete");
+  DrawFinalStandings(view);
   glTranslatef(0, 0, -along);
 }
 
@@ -63,7 +65,10 @@ void DrawInGameFrame(const FrameView& view) {
   DrawLaneScene(view);
   DrawAimingAidsAtBall(view);
   DrawBowlerArmPasses(view);
-  if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);
+  if (view.scoreSheetSlide < 200) {
+    DrawScoreMonitor(view);
+    DrawBowlerStrip(view);
+  }
   DrawHintOverlay(view);
 }
 
