@@ -23,7 +23,6 @@ void DrawGameComplete(const FrameView& view) {
   const float along = view.drawnBallY;
   glTranslatef(0, 0, along);
   PrintOutlineText(1, 1, 0, 65, 15, 0, "Game Complete");
-  DrawFinalStandings(view);
   glTranslatef(0, 0, -along);
 }
 
@@ -70,6 +69,7 @@ void DrawInGameFrame(const FrameView& view) {
     DrawBowlerStrip(view);
   }
   DrawHintOverlay(view);
+  DrawFinalStandings(view);
 }
 
 void DrawFrameFrom(const FrameView& view) {

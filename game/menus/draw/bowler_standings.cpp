@@ -26,6 +26,20 @@ constexpr int16_t kPlainTexture = 3;
 constexpr int16_t kLitTexture = 2;
 constexpr float kRim = 1.5f;
 
+// An overlay in a layout 768 high and `width` wide, over everything drawn
+// before it; EndOverlay puts the matrices, depth testing and lighting back.
+void BeginOverlay(float width);
+void EndOverlay();
+
+// The final standings: the winner's line larger, under "Game Complete".
+constexpr float kFinalTop = 768 - 300;
+constexpr float kWinnerScale = 44;
+constexpr float kFinalScale = 32;
+constexpr float kWinnerStep = 48;
+constexpr float kFinalStep = 36;
+constexpr float kFinalNameX = 150;   // the names start this far left of the middle
+constexpr float kFinalTotalX = 190;  // the totals end this far right of it
+
 bool Company(const FrameView& view) { return view.bowlerCount > 1 && view.bowlerCount <= kMaxBowlers; }
 
 // A dark rim around each letter keeps the text readable over the hall.
@@ -48,7 +62,7 @@ void EntryText(const FrameView& view, int place, char* text, int size) {
   const int bowler = view.bowlerStandings[place];
   char name[16];
   BowlerName(view, bowler, name, sizeof name);
-  snprintf(text, static_cast<size_t>(size), "%s %s %d", kOrdinals[place], name, view.bowlerRunningTotals[bowler]);
+  snprintf(text, static_cast<size_t>(size), "%s %s: %d", kOrdinals[place], name, view.bowlerRunningTotals[bowler]);
 }
 
 // The widest row of entries at scale 1, with its gaps.
@@ -95,15 +109,19 @@ void DrawStrip(const FrameView& view, float width, float top) {
 }  // namespace
 
 void BowlerName(const FrameView& view, int bowler, char* text, int size) {
-  const char* initials = bowler >= 0 && bowler < kMaxBowlers ? view.bowlerInitials[bowler] : "";
-  bool known = false;
+  // His initials as typed, the blanks around them dropped; a byte without a
+  // glyph is no initial.
   char shown[4] = {};
-  for (int i = 0; i < 3 && bowler >= 0 && bowler < kMaxBowlers; ++i) {
-    const unsigned char c = static_cast<unsigned char>(initials[i]);
-    shown[i] = c >= 32 && c < 127 ? static_cast<char>(c) : ' ';
-    known = known || (c > 32 && c < 127);
+  int length = 0;
+  if (bowler >= 0 && bowler < kMaxBowlers) {
+    for (char initial : view.bowlerInitials[bowler]) {
+      const unsigned char c = static_cast<unsigned char>(initial);
+      if (c > 32 && c < 127) shown[length++] = initial;
+      else if (c == 32 && length > 0) shown[length++] = ' ';
+    }
   }
-  if (known)
+  while (length > 0 && shown[length - 1] == ' ') shown[--length] = '\0';
+  if (length > 0)
     snprintf(text, static_cast<size_t>(size), "%s", shown);
   else
     snprintf(text, static_cast<size_t>(size), "Bowler %d", bowler + 1);
@@ -112,6 +130,14 @@ void BowlerName(const FrameView& view, int bowler, char* text, int size) {
 void DrawBowlerStrip(const FrameView& view) {
   if (!Company(view)) return;
   const float width = LayoutWidth();
+  BeginOverlay(width);
+  DrawStrip(view, width, kLayoutHeight - kPanelDepth + view.drawnScoreSheetSlide);
+  EndOverlay();
+}
+
+namespace {
+
+void BeginOverlay(float width) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
@@ -123,7 +149,9 @@ void DrawBowlerStrip(const FrameView& view) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  DrawStrip(view, width, kLayoutHeight - kPanelDepth + view.drawnScoreSheetSlide);
+}
+
+void EndOverlay() {
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
@@ -132,13 +160,27 @@ void DrawBowlerStrip(const FrameView& view) {
   glEnable(GL_DEPTH_TEST);
 }
 
+}  // namespace
+
 void DrawFinalStandings(const FrameView& view) {
-  if (!Company(view)) return;
+  if (!Company(view) || view.gameOver != 1) return;
+  const float width = LayoutWidth();
+  BeginOverlay(width);
+  // Three columns, so the totals line up: the place, the name, the total.
+  const float centre = 0.5f * width;
   for (int place = 0; place < view.bowlerCount; ++place) {
-    char text[32];
-    EntryText(view, place, text, sizeof text);
+    const int bowler = view.bowlerStandings[place];
     const bool winner = place == 0;
-    const float y = winner ? 52.0f : 44.0f - 6.0f * static_cast<float>(place - 1);
-    PrintOutlineText(winner ? 1 : 3, 1, 0, y, winner ? 8.0f : 5.5f, 0, "%s", text);
+    const float scale = winner ? kWinnerScale : kFinalScale;
+    const float y = kFinalTop - (winner ? 0 : kWinnerStep + kFinalStep * static_cast<float>(place - 1));
+    const int16_t texture = winner ? kLitTexture : kPlainTexture;
+    char name[16], total[8];
+    BowlerName(view, bowler, name, sizeof name);
+    snprintf(total, sizeof total, "%d", view.bowlerRunningTotals[bowler]);
+    const float placeWidth = OutlineTextWidth(kOrdinals[place]) * scale;
+    PrintRimmed(texture, centre - kFinalNameX - 0.6f * scale - 0.5f * placeWidth, y, scale, kOrdinals[place]);
+    PrintRimmed(texture, centre - kFinalNameX + 0.5f * OutlineTextWidth(name) * scale, y, scale, name);
+    PrintRimmed(texture, centre + kFinalTotalX - 0.5f * OutlineTextWidth(total) * scale, y, scale, total);
   }
+  EndOverlay();
 }

@@ -16,7 +16,7 @@ void BowlerName(const FrameView& view, int bowler, char* text, int size);
 // DrawInGameFrame, right after DrawScoreMonitor.
 void DrawBowlerStrip(const FrameView& view);
 
-// The final standings, the winner first, in the lane scene under "Game
-// Complete" (the caller's matrices, the same place). DrawInGameFrame, while
-// gameOver.
+// While gameOver: the final standings, the winner first and larger, in
+// columns under "Game Complete", over everything else drawn; its own
+// projection, undone as the strip's. DrawInGameFrame, last.
 void DrawFinalStandings(const FrameView& view);
