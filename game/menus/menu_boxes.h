@@ -19,7 +19,7 @@ inline constexpr MenuBox kBallSelectBoxes[5] = {
     {511.5f, 514.5f, 382.0f, 388.75f},   // GO
     {514.5f, 518.0f, 382.0f, 388.75f},   // Next
     {509.5f, 517.0f, 371.25f, 372.75f},  // Back
-    {507.0f, 517.0f, 390.5f, 392.5f},    // Bowlers (before the first pick)
+    {507.5f, 518.0f, 389.25f, 391.5f},   // Bowlers (before the first pick)
 };
 
 inline constexpr MenuBox kOptionsBoxes[3] = {
