@@ -30,6 +30,7 @@ void TakeMenuFields(const GameState& g, FrameView& v) {
   for (int row = 0; row < 10; ++row) CopyArray(g.highScoreInitials[row], v.highScoreInitials[row]);
   v.entryRow = g.entryRow;
   v.pickingBowler = g.pickingBowler;
+  v.entryBowler = g.entryBowler;
 }
 
 // Only the fields the drawing reads; the rest of a drawn pin keeps its value.

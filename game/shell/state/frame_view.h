@@ -35,6 +35,7 @@ struct FrameView {
   int16_t highScoreProven[10] = {};  // a row whose replay re-scores to it gets a mark
   int16_t entryRow = -1;
   int16_t pickingBowler = 0;  // whose ball the carousel picks
+  int16_t entryBowler = -1;   // whose initials the entry row takes, with several bowlers
 
   // Menu and in-game frames.
   int16_t bowlerCount = 1;
