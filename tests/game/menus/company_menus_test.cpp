@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/menus/menu_boxes.h"
+#include "game/shell/state/frame_view.h"
 #include "game/sim/bowler_turns.h"
 #include "tests/support/menu_tick.h"
 
@@ -255,6 +256,46 @@ TEST_F(CompanyMenusTest, AGameLeftWithEscapeKeepsNobodysScore) {
   EXPECT_EQ(game.entryRow, -1);
   EXPECT_EQ(game.highScores[0], 200);
   EXPECT_EQ(game.entryQueueLength, 0);
+}
+
+// The lane shows the ball of the bowler who is up; the carousel keeps its
+// own, and a ball the catalogue does not have is never drawn.
+TEST_F(CompanyMenusTest, TheFrameDrawsTheBallOfTheBowlerWhoIsUp) {
+  struct Case {
+    int16_t count, screen, current, hisBall;
+    int16_t drawn;
+  };
+  const Case cases[] = {
+      {3, InGame, 1, 7, 7},
+      {3, InGame, 2, 12, 2},      // outside the ten balls: the carousel's
+      {3, BallSelect, 1, 7, 2},   // the carousel shows its own
+      {1, InGame, 0, 7, 2},       // one bowler: as ever
+  };
+  for (const Case& c : cases) {
+    game.ballIndex = 2;
+    game.bowlerCount = c.count;
+    game.screenMode = c.screen;
+    game.currentBowler = c.current;
+    game.bowlerBalls[c.current] = c.hisBall;
+    FrameView view;
+    TakeFrameView(view);
+    EXPECT_EQ(view.ballIndex, c.drawn) << c.count << " bowlers, screen " << c.screen;
+  }
+}
+
+TEST_F(CompanyMenusTest, TheFramesStandingsAreTheTicksWithTiesInBowlerOrder) {
+  FinishCompanyGame({120, 150, 150, 90});
+  game.screenMode = InGame;
+  FrameView view;
+  TakeFrameView(view);
+  int16_t order[kMaxBowlers];
+  StandingsOrder(order);
+  for (int place = 0; place < 4; ++place) {
+    EXPECT_EQ(view.bowlerStandings[place], order[place]) << place;
+    EXPECT_EQ(view.bowlerRunningTotals[order[place]], RunningTotalOf(order[place]));
+  }
+  EXPECT_EQ(view.bowlerStandings[0], 1);
+  EXPECT_EQ(view.bowlerStandings[1], 2);
 }
 
 }  // namespace
