@@ -58,11 +58,20 @@ float LayoutWidth() {
   return kLayoutHeight * static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]);
 }
 
+// Equal totals share a place: the place after everyone with more.
+int RankOf(const FrameView& view, int place) {
+  const int16_t total = view.bowlerRunningTotals[view.bowlerStandings[place]];
+  int rank = 0;
+  while (rank < place && view.bowlerRunningTotals[view.bowlerStandings[rank]] > total) ++rank;
+  return rank;
+}
+
 void EntryText(const FrameView& view, int place, char* text, int size) {
   const int bowler = view.bowlerStandings[place];
   char name[16];
   BowlerName(view, bowler, name, sizeof name);
-  snprintf(text, static_cast<size_t>(size), "%s %s: %d", kOrdinals[place], name, view.bowlerRunningTotals[bowler]);
+  snprintf(text, static_cast<size_t>(size), "%s %s: %d", kOrdinals[RankOf(view, place)], name,
+           view.bowlerRunningTotals[bowler]);
 }
 
 // The widest row of entries at scale 1, with its gaps.
@@ -168,17 +177,21 @@ void DrawFinalStandings(const FrameView& view) {
   BeginOverlay(width);
   // Three columns, so the totals line up: the place, the name, the total.
   const float centre = 0.5f * width;
+  float y = kFinalTop;
   for (int place = 0; place < view.bowlerCount; ++place) {
     const int bowler = view.bowlerStandings[place];
-    const bool winner = place == 0;
+    const int rank = RankOf(view, place);
+    // Equal best totals are all winners.
+    const bool winner = rank == 0;
     const float scale = winner ? kWinnerScale : kFinalScale;
-    const float y = kFinalTop - (winner ? 0 : kWinnerStep + kFinalStep * static_cast<float>(place - 1));
+    if (place > 0) y -= RankOf(view, place - 1) == 0 ? kWinnerStep : kFinalStep;
     const int16_t texture = winner ? kLitTexture : kPlainTexture;
     char name[16], total[8];
     BowlerName(view, bowler, name, sizeof name);
     snprintf(total, sizeof total, "%d", view.bowlerRunningTotals[bowler]);
-    const float placeWidth = OutlineTextWidth(kOrdinals[place]) * scale;
-    PrintRimmed(texture, centre - kFinalNameX - 0.6f * scale - 0.5f * placeWidth, y, scale, kOrdinals[place]);
+    const char* ordinal = kOrdinals[rank];
+    const float placeWidth = OutlineTextWidth(ordinal) * scale;
+    PrintRimmed(texture, centre - kFinalNameX - 0.6f * scale - 0.5f * placeWidth, y, scale, ordinal);
     PrintRimmed(texture, centre - kFinalNameX + 0.5f * OutlineTextWidth(name) * scale, y, scale, name);
     PrintRimmed(texture, centre + kFinalTotalX - 0.5f * OutlineTextWidth(total) * scale, y, scale, total);
   }
