@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/replay/check_value.h"
 #include "game/replay/game_fields.h"
 #include "game/replay/game_recorder.h"
+#include "game/replay/high_score_proof.h"
 #include "game/replay/program_tick.h"
 #include "game/replay/replay_files.h"
 #include "game/replay/resimulation.h"
@@ -102,6 +104,28 @@ TEST_F(CompanyReplay, AGameOfThreeReplaysToEveryBowlersSheetAndTheWinnersScore) 
     EXPECT_EQ(outcome.bowlerTotals[b], totals[b]) << "bowler " << b + 1;
   }
   EXPECT_EQ(HashGameFields(game), before) << "playing it again left the live game alone";
+}
+
+// Each bowler's row links the game's one file, and the file proves each of
+// them, from a fresh proof and from the kept one alike; a row whose score no
+// bowler reached is not proven by it.
+TEST_F(CompanyReplay, TheOneFileProvesEveryBowlersRow) {
+  PlayThreeBowlers();
+  ASSERT_TRUE(SaveFinishedGameReplay(kNow));
+  const std::string name = game.finishedGameReplay;
+  for (int row = 0; row < 10; ++row) {
+    game.highScores[row] = static_cast<int16_t>(400 - row);
+    std::memset(game.highScoreReplays[row], 0, kReplayNameSize);
+  }
+  for (int row = 0; row < 4; ++row) {
+    std::snprintf(game.highScoreReplays[row], kReplayNameSize, "%s", name.c_str());
+    game.highScores[row] = row < 3 ? totals[row] : int16_t{301};  // more than any game scores
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    ProveHighScores();
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(game.highScoreProven[row], 1) << "row " << row << ", pass " << pass;
+    EXPECT_EQ(game.highScoreProven[3], 0) << "pass " << pass;
+  }
 }
 
 // The company is part of the game's digest only when there is one.
