@@ -1,6 +1,7 @@
 #include "game/menus/ball_select.h"
 
 #include "game/shell/state/game_state.h"
+#include "game/sim/bowler_turns.h"
 #include "game/sim/pinsetter.h"
 
 namespace {
@@ -61,4 +62,28 @@ void StartNewGame() {
   for (int16_t& mark : game.ballMarks) mark = -1;
   game.frameIndex = 0;
   for (int16_t& total : game.frameTotals) total = -1;
+  game.pickingBowler = 0;
+  if (BowlerCount() > 1) StartCompanyGame();
+}
+
+void ConfirmBall() {
+  const int count = BowlerCount();
+  const int picking = game.pickingBowler >= 0 && game.pickingBowler < count ? game.pickingBowler : 0;
+  game.bowlerBalls[picking] = game.ballIndex;
+  if (picking + 1 < count) {
+    game.pickingBowler = static_cast<int16_t>(picking + 1);
+    return;
+  }
+  StartNewGame();
+}
+
+void StepBowlerCount(int way) {
+  if (game.pickingBowler != 0) return;
+  const int next = BowlerCount() + way;
+  game.bowlerCount = static_cast<int16_t>(next < 1 ? 1 : next > kMaxBowlers ? kMaxBowlers : next);
+}
+
+void NextBowlerCount() {
+  if (game.pickingBowler != 0) return;
+  game.bowlerCount = static_cast<int16_t>(BowlerCount() % kMaxBowlers + 1);
 }

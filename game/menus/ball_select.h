@@ -19,6 +19,18 @@ void StepCarouselRight();
 // (GameTick, while approachActive is 0).
 void CountDownBallRepeat();
 
-// "GO": the new-game reset. screenMode InGame, ballInFrame 0, SetUpNextBall (with its cue),
-// then a clear sheet; ballIndex and the carousel stay. HandleConfirm.
+// The new-game reset. screenMode InGame, ballInFrame 0, SetUpNextBall (with its cue),
+// then a clear sheet (every bowler's, with several); ballIndex and the carousel stay.
+// ConfirmBall, once every bowler has his ball.
 void StartNewGame();
+
+// "GO" on the carousel: the ball in front is the picking bowler's; the next
+// bowler picks his, and the last one's pick starts the game. With one bowler
+// it is StartNewGame. HandleConfirm.
+void ConfirmBall();
+
+// The number of bowlers, chosen before the first pick: Up one more, Down one
+// fewer (1..kMaxBowlers, no wrap), confirm on the row the next one (6 wraps
+// to 1). Nothing once the first bowler has picked. HandleArrowKeys, HandleConfirm.
+void StepBowlerCount(int way);
+void NextBowlerCount();

@@ -5,6 +5,7 @@
 
 #include "game/menus/high_score_links.h"
 #include "game/shell/state/game_state.h"
+#include "game/sim/bowler_turns.h"
 #include "platform/atomic_file.h"
 #include "platform/virtual_keys.h"
 
@@ -126,8 +127,10 @@ bool SaveRequestedHighScores(HighScoreWriter write) {
   return true;
 }
 
-void InsertHighScore() {
-  const int16_t score = game.frameTotals[9];
+namespace {
+
+// The one-bowler insertion, for any score: placed above every equal row.
+void InsertScore(int16_t score) {
   if (score < game.highScores[kRows - 1]) {
     game.entryRow = -1;
     return;
@@ -144,6 +147,49 @@ void InsertHighScore() {
   game.lastKeyCode = 0;
   game.entryPos = 0;
   game.entryRow = static_cast<int16_t>(row);
+}
+
+// The next bowler in the queue whose score still reaches the table enters
+// it; one who no longer qualifies (the rows inserted before him pushed the
+// table past his score) is passed over.
+void InsertNextQueuedScore() {
+  game.entryRow = -1;
+  game.entryBowler = -1;
+  int queued = game.entryQueueLength < 0 ? 0 : game.entryQueueLength > kMaxBowlers ? kMaxBowlers : game.entryQueueLength;
+  int at = 0;
+  while (at < queued && game.entryRow < 0) {
+    const int16_t bowler = game.entryQueue[at++];
+    const int16_t score = FinalTotalOf(bowler);
+    if (score < 0) continue;
+    InsertScore(score);
+    if (game.entryRow >= 0) game.entryBowler = bowler;
+  }
+  for (int i = at; i < queued; ++i) game.entryQueue[i - at] = game.entryQueue[i];
+  game.entryQueueLength = static_cast<int16_t>(queued - at);
+}
+
+// The initials just typed name the bowler on the monitor in later games.
+void RememberBowlerInitials() {
+  if (game.entryBowler < 0 || game.entryBowler >= kMaxBowlers || !EntryRowValid()) return;
+  const char* typed = game.highScoreInitials[game.entryRow];
+  if (memcmp(typed, "   ", 3) == 0) return;
+  memcpy(game.bowlerInitials[game.entryBowler], typed, 3);
+}
+
+}  // namespace
+
+void InsertHighScore() {
+  if (BowlerCount() < 2) {
+    InsertScore(game.frameTotals[9]);
+    return;
+  }
+  // Best score first; equal scores in the bowlers' order, each placed by the
+  // same rule as one bowler's, so a later equal score goes above.
+  int16_t order[kMaxBowlers];
+  StandingsOrder(order);
+  for (int i = 0; i < BowlerCount(); ++i) game.entryQueue[i] = order[i];
+  game.entryQueueLength = static_cast<int16_t>(BowlerCount());
+  InsertNextQueuedScore();
 }
 
 void HandleInitialsEntry() {
@@ -173,12 +219,16 @@ void HandleInitialsEntry() {
   game.lastKeyCode = 0;
 }
 
-// A letter the controller is choosing is kept, as if it had moved on.
+// A letter the controller is choosing is kept, as if it had moved on. With
+// several bowlers the next one in the queue starts his entry.
 void EndInitialsEntry() {
   if (EntryRowValid() && game.entryPos >= 0 && game.entryPos < 3 &&
       !IsPadChoice(game.highScoreInitials[game.entryRow][game.entryPos]))
     game.highScoreInitials[game.entryRow][game.entryPos] = ' ';
+  RememberBowlerInitials();
   game.entryRow = -1;
+  game.entryBowler = -1;
+  if (game.entryQueueLength > 0) InsertNextQueuedScore();
   RequestHighScoreSave();
 }
 

@@ -14,11 +14,12 @@ inline constexpr MenuBox kTitleBoxes[4] = {
     {509.5f, 517.0f, 371.25f, 372.75f},  // Quit
 };
 
-inline constexpr MenuBox kBallSelectBoxes[4] = {
+inline constexpr MenuBox kBallSelectBoxes[5] = {
     {508.5f, 511.5f, 382.0f, 388.75f},   // Prev
     {511.5f, 514.5f, 382.0f, 388.75f},   // GO
     {514.5f, 518.0f, 382.0f, 388.75f},   // Next
     {509.5f, 517.0f, 371.25f, 372.75f},  // Back
+    {507.5f, 518.0f, 389.25f, 391.5f},   // Bowlers (before the first pick)
 };
 
 inline constexpr MenuBox kOptionsBoxes[3] = {

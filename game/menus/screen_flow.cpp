@@ -29,6 +29,8 @@ void MenuKeyAction(int key) {
     case BallSelect:
       if (key == kKeyLeft) StepCarouselLeft();
       if (key == kKeyRight) StepCarouselRight();
+      if (key == kKeyUp) StepBowlerCount(+1);
+      if (key == kKeyDown) StepBowlerCount(-1);
       break;
     case Options:
       if (key == kKeyUp) StepChoice(game.optionsRow, -1, kLastOptionsRow);
@@ -88,15 +90,21 @@ void ConfirmTitleItem() {
   }
 }
 
+// Leaving the carousel forgets the picks made so far: the next visit starts
+// again with the first bowler.
+void LeaveBallSelect() {
+  game.screenMode = TitleMenu;
+  game.titleChoice = 0;
+  game.pickingBowler = 0;
+}
+
 void ConfirmBallSelectItem() {
   switch (game.ballMenuChoice) {
     case 0: StepCarouselLeft(); break;
-    case 1: StartNewGame(); break;
+    case 1: ConfirmBall(); break;
     case 2: StepCarouselRight(); break;
-    case 3:
-      game.screenMode = TitleMenu;
-      game.titleChoice = 0;
-      break;
+    case 3: LeaveBallSelect(); break;
+    case 4: NextBowlerCount(); break;
     default: break;
   }
 }
@@ -185,7 +193,8 @@ void HitTestMenu() {
       if (item >= 0) game.titleChoice = static_cast<int16_t>(item);
       break;
     case BallSelect:
-      item = FindMenuBox(kBallSelectBoxes, 4, x, y);
+      // The bowlers' row is there only until the first bowler has picked.
+      item = FindMenuBox(kBallSelectBoxes, game.pickingBowler == 0 ? 5 : 4, x, y);
       if (item >= 0) game.ballMenuChoice = static_cast<int16_t>(item);
       break;
     case Options:
@@ -217,10 +226,7 @@ void HandleEscape() {
       LeaveGame();
       break;
     case TitleMenu: game.quitRequested = 1; break;
-    case BallSelect:
-      game.screenMode = TitleMenu;
-      game.titleChoice = 0;
-      break;
+    case BallSelect: LeaveBallSelect(); break;
     case Options: game.screenMode = TitleMenu; break;
     case HighScores: EndEntryOrReturnToTitle(); break;
     default: break;

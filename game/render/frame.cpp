@@ -5,6 +5,7 @@
 
 #include "game/assets/model.h"
 #include "game/assets/outline_text.h"
+#include "game/menus/draw/bowler_standings.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/render/aiming_aids.h"
 #include "game/render/bowler_arm.h"
@@ -71,8 +72,12 @@ void DrawInGameFrame(const FrameView& view) {
   DrawLaneSceneUnderPanel(view);
   DrawAimingAidsAtBall(view);
   DrawBowlerArmPasses(view);
-  if (view.scoreSheetSlide < 200) DrawScoreMonitor(view);
+  if (view.scoreSheetSlide < 200) {
+    DrawScoreMonitor(view);
+    DrawBowlerStrip(view);
+  }
   DrawHintOverlay(view);
+  DrawFinalStandings(view);
 }
 
 void DrawFrameFrom(const FrameView& view) {

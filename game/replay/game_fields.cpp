@@ -23,9 +23,24 @@ constexpr bool Listed(const std::string_view (&names)[n], std::string_view name)
   return false;
 }
 
+// The company's fields: with one bowler they carry nothing of the game, so
+// a one-bowler game's snapshot, file and digest are what they always were.
+constexpr std::string_view kCompanyFields[] = {
+    "bowlerCount",       "pickingBowler",   "currentBowler", "bowlerBalls",
+    "bowlerMarks",       "bowlerTotals",    "bowlerFrameIndex", "bowlerBallInFrame",
+    "bowlerGameOver",    "bowlerInitials",  "entryBowler",   "entryQueue",
+    "entryQueueLength"};
+
 constexpr bool InputField(std::string_view name) { return Listed(kInputFields, name); }
+constexpr bool CompanyField(std::string_view name) { return Listed(kCompanyFields, name); }
 constexpr bool GameField(std::string_view name) {
-  return !InputField(name) && !Listed(kProgramFields, name);
+  return !InputField(name) && !Listed(kProgramFields, name) && !CompanyField(name);
+}
+
+enum class Walk { Game, Input, Company };
+
+constexpr bool InWalk(Walk walk, std::string_view name) {
+  return walk == Walk::Game ? GameField(name) : walk == Walk::Input ? InputField(name) : CompanyField(name);
 }
 
 // Type codes for the signature.
@@ -37,12 +52,11 @@ constexpr uint8_t TypeCode() {
   else return static_cast<uint8_t>('u' + sizeof(T));
 }
 
-// Calls visit(name, field) for every game field (or, with `input`, every input
-// field) of `state`, in list order.
+// Calls visit(name, field) for every field of `state` in the walk, in list order.
 template <typename State, typename Visit>
-void VisitFields(State& state, bool input, Visit&& visit) {
+void VisitFields(State& state, Walk walk, Visit&& visit) {
 #define QV_VISIT(type, name, dims, ...) \
-  if ((input ? InputField(#name) : GameField(#name))) visit(#name, state.name);
+  if (InWalk(walk, #name)) visit(#name, state.name);
   QV_GAME_STATE_FIELDS(QV_VISIT)
 #undef QV_VISIT
 }
@@ -61,8 +75,8 @@ constexpr bool IsPins = std::is_same_v<std::remove_cv_t<std::remove_all_extents_
 // Walks every element of the game fields as plain bytes: `bytes(data, size)`
 // for each stretch, the pins one field of one pin at a time.
 template <typename State, typename Bytes>
-void WalkGameBytes(State& state, Bytes&& bytes) {
-  VisitFields(state, false, [&](const char*, auto& field) {
+void WalkGameBytes(State& state, Bytes&& bytes, Walk walk = Walk::Game) {
+  VisitFields(state, walk, [&](const char*, auto& field) {
     using T = std::remove_reference_t<decltype(field)>;
     if constexpr (IsPins<T>) {
       for (auto& pin : field)
@@ -97,7 +111,7 @@ bool IsProgramField(const char* name) { return Listed(kProgramFields, name); }
 
 void CopyGameFields(const GameState& from, GameState& to) {
 #define QV_COPY(type, name, dims, ...) \
-  if constexpr (GameField(#name)) std::memcpy(&to.name, &from.name, sizeof to.name);
+  if constexpr (GameField(#name) || CompanyField(#name)) std::memcpy(&to.name, &from.name, sizeof to.name);
   QV_GAME_STATE_FIELDS(QV_COPY)
 #undef QV_COPY
 }
@@ -133,9 +147,45 @@ void DecodeGameFields(const uint8_t* bytes, GameState& state) {
   });
 }
 
+bool IsCompanyField(const char* name) { return CompanyField(name); }
+
+bool HasCompany(const GameState& state) { return state.bowlerCount > 1; }
+
+size_t CompanyFieldBytes() {
+  static const size_t size = [] {
+    size_t total = 0;
+    const GameState& any = game;
+    WalkGameBytes(any, [&](const void*, size_t n) { total += n; }, Walk::Company);
+    return total;
+  }();
+  return size;
+}
+
+void EncodeCompanyFields(const GameState& state, uint8_t* bytes) {
+  WalkGameBytes(
+      state,
+      [&](const void* data, size_t n) {
+        std::memcpy(bytes, data, n);
+        bytes += n;
+      },
+      Walk::Company);
+}
+
+void DecodeCompanyFields(const uint8_t* bytes, GameState& state) {
+  WalkGameBytes(
+      state,
+      [&](void* data, size_t n) {
+        std::memcpy(data, bytes, n);
+        bytes += n;
+      },
+      Walk::Company);
+}
+
 uint64_t HashGameFields(const GameState& state) {
   Digest digest;
   WalkGameBytes(state, [&](const void* data, size_t n) { digest.Add(data, n); });
+  if (HasCompany(state))
+    WalkGameBytes(state, [&](const void* data, size_t n) { digest.Add(data, n); }, Walk::Company);
   return digest.value;
 }
 
@@ -148,7 +198,7 @@ uint64_t GameFieldListSignature() {
     digest.Add(&n, sizeof n);
   };
   const GameState& any = game;
-  VisitFields(any, false, [&](const char* name, const auto& field) {
+  VisitFields(any, Walk::Game, [&](const char* name, const auto& field) {
     using T = std::remove_cvref_t<decltype(field)>;
     using Element = std::remove_all_extents_t<T>;
     if constexpr (IsPins<T>) {

@@ -18,7 +18,19 @@ bool IsInputField(const char* name);
 // highScoreReplays, highScoreProven, finishedGameReplay.
 bool IsProgramField(const char* name);
 
-// Copies the game fields of `from` over those of `to`.
+// The company's fields (bowlerCount, the waiting sheets, their balls and
+// initials): part of the game, but only a game of two bowlers or more has
+// them in its snapshot, its replay file and its digest; with one bowler they
+// are left out, so such a game is stored and digested exactly as before
+// bowlers could share the lane.
+bool IsCompanyField(const char* name);
+// bowlerCount > 1.
+bool HasCompany(const GameState& state);
+size_t CompanyFieldBytes();
+void EncodeCompanyFields(const GameState& state, uint8_t* bytes);  // CompanyFieldBytes() of them
+void DecodeCompanyFields(const uint8_t* bytes, GameState& state);
+
+// Copies the game fields of `from` over those of `to`, the company's too.
 void CopyGameFields(const GameState& from, GameState& to);
 // Copies the input fields.
 void CopyInputFields(const GameState& from, GameState& to);
@@ -30,10 +42,11 @@ size_t GameFieldBytes();
 void EncodeGameFields(const GameState& state, uint8_t* bytes);  // GameFieldBytes() of them
 void DecodeGameFields(const uint8_t* bytes, GameState& state);
 
-// A digest of the game fields: equal for equal games, bit for bit.
+// A digest of the game fields, the company's included when it has them:
+// equal for equal games, bit for bit.
 uint64_t HashGameFields(const GameState& state);
 
 // A digest of the field list itself: each game field's name, element type and
-// element count, in order. A build that adds, drops or retypes a field has
+// element count, in order (the company's are not among them). A build that adds, drops or retypes a field has
 // another.
 uint64_t GameFieldListSignature();

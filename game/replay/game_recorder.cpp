@@ -5,6 +5,7 @@
 #include "game/replay/check_value.h"
 #include "game/replay/game_fields.h"
 #include "game/replay/replay_file.h"
+#include "game/sim/bowler_turns.h"
 #include "game/sim/random_draw.h"
 
 std::atomic<bool> finishedGameWaiting{false};
@@ -66,7 +67,7 @@ void FinishGame() {
   finished.startRandom = recording.startRandom;
   finished.log = recording.log.runs();
   finished.ticks = recording.log.ticks();
-  finished.score = game.frameTotals[9];
+  finished.score = GameScore();
   if (!finished.end) finished.end = std::make_unique<GameState>();
   CopyGameFields(game, *finished.end);
   finished.checkValue = recording.checkValue;

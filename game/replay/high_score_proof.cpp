@@ -28,7 +28,18 @@ struct Proof {
   int64_t time = 0;
   uint64_t checkValue = 0;
   int score = -1;  // -1: refused
+  // Every bowler's total of a game several bowlers shared (the winner's is
+  // `score`); each of their rows links to the same file.
+  std::vector<int> others;
 };
+
+bool ScoresRow(const Proof& proof, int16_t rowScore) {
+  if (proof.score < 0) return false;
+  if (proof.score == rowScore) return true;
+  for (int other : proof.others)
+    if (other == rowScore) return true;
+  return false;
+}
 
 // Its size and modification time, as the proof keeps them.
 bool Stamp(const fs::path& path, uint64_t* size, int64_t* time) {
@@ -51,6 +62,8 @@ std::vector<Proof> ReadProofs(const fs::path& file) {
     std::string check;
     if (!(fields >> proof.name >> proof.size >> proof.time >> check >> proof.score)) continue;
     if (!IsReplayName(proof.name.c_str())) continue;
+    int other = 0;
+    while (proof.others.size() < kMaxBowlers && fields >> other) proof.others.push_back(other);
     proof.checkValue = std::strtoull(check.c_str(), nullptr, 16);
     proofs.push_back(proof);
   }
@@ -61,21 +74,27 @@ void WriteProofs(const fs::path& file, const std::vector<Proof>& proofs) {
   std::string text;
   for (const Proof& proof : proofs) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %" PRIu64 " %" PRId64 " %016" PRIx64 " %d\n",
+    std::snprintf(line, sizeof line, "%s %" PRIu64 " %" PRId64 " %016" PRIx64 " %d",
                   proof.name.c_str(), proof.size, proof.time, proof.checkValue, proof.score);
     text += line;
+    for (int other : proof.others) text += " " + std::to_string(other);
+    text += "\n";
   }
   if (ExistsUnwritable(file.string().c_str())) return;
   WriteFileAtomically(file.string().c_str(), reinterpret_cast<const uint8_t*>(text.data()),
                       text.size(), nullptr);
 }
 
-int ScoreOfReplay(const fs::path& path) {
+// Its score, -1 when refused; with several bowlers each one's total in `others`.
+int ScoreOfReplay(const fs::path& path, std::vector<int>* others) {
   Replay replay;
   std::string why;
   if (!ReadReplayFile(path.string(), &replay, &why)) return -1;
   const ReplayOutcome outcome = ResimulateReplay(replay);
-  return outcome.sound ? outcome.score : -1;
+  if (!outcome.sound) return -1;
+  if (outcome.bowlerCount > 1)
+    for (int b = 0; b < outcome.bowlerCount; ++b) others->push_back(outcome.bowlerTotals[b]);
+  return outcome.score;
 }
 
 }  // namespace
@@ -100,14 +119,15 @@ void ProveHighScores() {
       if (old.name == name && old.size == proof.size && old.time == proof.time &&
           old.checkValue == checkValue) {
         proof.score = old.score;
+        proof.others = old.others;
         found = true;
       }
     }
     if (!found) {
-      proof.score = ScoreOfReplay(folder / name);
+      proof.score = ScoreOfReplay(folder / name, &proof.others);
       changed = true;
     }
-    game.highScoreProven[row] = proof.score >= 0 && proof.score == game.highScores[row] ? 1 : 0;
+    game.highScoreProven[row] = ScoresRow(proof, game.highScores[row]) ? 1 : 0;
     bool listed = false;
     for (const Proof& k : kept) listed = listed || k.name == name;
     if (!listed) kept.push_back(proof);

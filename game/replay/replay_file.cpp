@@ -155,11 +155,28 @@ bool DecodeLog(const std::vector<uint8_t>& bytes, uint32_t runs, uint64_t ticks,
   return true;
 }
 
+// A game of several bowlers starts with the first bowler up on a clear sheet
+// and a ball for each; anything else in a file is damage.
+bool CompanyStartMakesSense(const GameState& start) {
+  const int count = start.bowlerCount;
+  if (count < 2 || count > kMaxBowlers) return false;
+  if (start.currentBowler != 0 || start.pickingBowler != 0) return false;
+  if (start.entryQueueLength != 0 || start.entryBowler != -1) return false;
+  for (int b = 0; b < count; ++b) {
+    if (start.bowlerBalls[b] < 0 || start.bowlerBalls[b] >= 36) return false;
+    if (start.bowlerFrameIndex[b] != 0 || start.bowlerBallInFrame[b] != 0 || start.bowlerGameOver[b] != 0)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeReplayFile(const Replay& replay) {
-  std::vector<uint8_t> snapshot(GameFieldBytes());
+  const bool company = HasCompany(*replay.start);
+  std::vector<uint8_t> snapshot(GameFieldBytes() + (company ? CompanyFieldBytes() : 0));
   EncodeGameFields(*replay.start, snapshot.data());
+  if (company) EncodeCompanyFields(*replay.start, snapshot.data() + GameFieldBytes());
   std::vector<uint8_t> log(replay.log.size() * kReplayRunSize);
   for (size_t i = 0; i < replay.log.size(); ++i) EncodeRun(replay.log[i], log.data() + i * kReplayRunSize);
   const std::vector<uint8_t> packedSnapshot = Pack(snapshot.data(), snapshot.size());
@@ -176,6 +193,7 @@ std::vector<uint8_t> EncodeReplayFile(const Replay& replay) {
   PutNumber<uint32_t>(out, 36, static_cast<uint32_t>(replay.ticks));
   PutNumber<uint32_t>(out, 40, static_cast<uint32_t>(replay.log.size()));
   PutNumber<int16_t>(out, 44, replay.score);
+  PutNumber<uint16_t>(out, 46, company ? static_cast<uint16_t>(replay.start->bowlerCount) : 0);
   PutNumber<uint64_t>(out, 48, replay.finalHash);
   PutNumber<int64_t>(out, 56, replay.recordedAt);
   PutNumber<uint32_t>(out, 64, static_cast<uint32_t>(snapshot.size()));
@@ -219,14 +237,20 @@ bool DecodeReplayFile(const uint8_t* bytes, size_t size, uint64_t checkValue, Re
   replay.score = GetNumber<int16_t>(bytes, 44);
   replay.finalHash = GetNumber<uint64_t>(bytes, 48);
   replay.recordedAt = GetNumber<int64_t>(bytes, 56);
+  const uint16_t bowlers = GetNumber<uint16_t>(bytes, 46);
+  const bool company = bowlers != 0;
+  if (company && (bowlers < 2 || bowlers > kMaxBowlers))
+    return Refuse(why, "a game of " + std::to_string(bowlers) + " bowlers; the lane takes 2 to " +
+                           std::to_string(kMaxBowlers) + ", or 0 for one");
+  const size_t expectedSnapshot = GameFieldBytes() + (company ? CompanyFieldBytes() : 0);
   const uint32_t snapshotSize = GetNumber<uint32_t>(bytes, 64);
   const uint32_t packedSnapshotSize = GetNumber<uint32_t>(bytes, 68);
   const uint32_t logSize = GetNumber<uint32_t>(bytes, 72);
   const uint32_t packedLogSize = GetNumber<uint32_t>(bytes, 76);
 
-  if (snapshotSize != GameFieldBytes())
+  if (snapshotSize != expectedSnapshot)
     return Refuse(why, "a start snapshot of " + std::to_string(snapshotSize) + " bytes; this build's is " +
-                           std::to_string(GameFieldBytes()));
+                           std::to_string(expectedSnapshot));
   if (runs > kMaxReplayLogRuns)
     return Refuse(why, "an input log of " + std::to_string(runs) + " runs, more than a game can hold");
   if (logSize != size_t{runs} * kReplayRunSize)
@@ -252,6 +276,12 @@ bool DecodeReplayFile(const uint8_t* bytes, size_t size, uint64_t checkValue, Re
   if (!DecodeLog(log, runs, replay.ticks, replay.log, why)) return false;
   replay.start = std::make_unique<GameState>();
   DecodeGameFields(snapshot.data(), *replay.start);
+  if (company) {
+    DecodeCompanyFields(snapshot.data() + GameFieldBytes(), *replay.start);
+    if (replay.start->bowlerCount != bowlers || !CompanyStartMakesSense(*replay.start))
+      return Refuse(why, "its start names " + std::to_string(replay.start->bowlerCount) +
+                             " bowlers, or a bowler or ball outside them");
+  }
   *out = std::move(replay);
   return true;
 }

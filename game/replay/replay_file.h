@@ -16,7 +16,8 @@
 //       36     4  ticks in the input log
 //       40     4  runs in the input log
 //       44     2  the score the game ended with, as recorded
-//       46     2  0
+//       46     2  bowlers: 0 for a game of one, else 2 to kMaxBowlers
+//                 (then the snapshot carries the company's fields too)
 //       48     8  digest of the game fields after the last tick (HashGameFields)
 //       56     8  when it was recorded, seconds since 1970 (UTC)
 //       64     4  start snapshot: unpacked size (GameFieldBytes of this build)

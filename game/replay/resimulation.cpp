@@ -6,22 +6,33 @@
 #include "game/replay/game_fields.h"
 #include "game/replay/input_log.h"
 #include "game/replay/parked_game.h"
+#include "game/sim/bowler_turns.h"
 #include "game/sim/sound_cue.h"
 
 namespace {
 
 constexpr int kSlots = 21;
 
-// The balls scored by the tick just run: a slot of the sheet that was empty
-// before it.
-void NoteScoredBalls(const int16_t (&before)[kSlots], std::vector<BallResult>& balls) {
+// The sheet of the bowler who was up before the tick: still the current one,
+// or put away when his frame ended in it.
+const int16_t* SheetOf(int bowler) {
+  if (BowlerCount() < 2 || bowler == game.currentBowler || bowler < 0 || bowler >= kMaxBowlers)
+    return game.ballMarks;
+  return game.bowlerMarks[bowler];
+}
+
+// The balls scored by the tick just run: a slot of the bowler's sheet that
+// was empty before it.
+void NoteScoredBalls(const int16_t (&before)[kSlots], int16_t bowler, std::vector<BallResult>& balls) {
+  const int16_t* after = SheetOf(bowler);
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (before[slot] != -1 || game.ballMarks[slot] == -1) continue;
+    if (before[slot] != -1 || after[slot] == -1) continue;
     BallResult ball;
+    ball.bowler = BowlerCount() < 2 ? 0 : bowler;
     ball.frame = static_cast<int16_t>(slot >= 18 ? 10 : slot / 2 + 1);
     ball.ball = static_cast<int16_t>(slot >= 18 ? slot - 17 : slot % 2 + 1);
     ball.pins = game.pinsKnocked;
-    ball.mark = game.ballMarks[slot];
+    ball.mark = after[slot];
     balls.push_back(ball);
   }
 }
@@ -38,9 +49,10 @@ void Play(const Replay& replay, ReplayOutcome& outcome) {
   for (uint64_t tick = 1; cursor.Next(&input); ++tick) {
     int16_t before[kSlots];
     std::memcpy(before, game.ballMarks, sizeof before);
+    const int16_t bowler = game.currentBowler;
     WriteTickInput(input, game);
     GameTick();
-    NoteScoredBalls(before, outcome.balls);
+    NoteScoredBalls(before, bowler, outcome.balls);
     if (game.screenMode != InGame) {
       outcome.refusal = "its game leaves the game screen at tick " + std::to_string(tick);
       return;
@@ -55,7 +67,9 @@ void Play(const Replay& replay, ReplayOutcome& outcome) {
     return;
   }
   std::memcpy(outcome.frameTotals, game.frameTotals, sizeof outcome.frameTotals);
-  outcome.score = game.frameTotals[9];
+  outcome.bowlerCount = static_cast<int16_t>(BowlerCount());
+  for (int b = 0; b < outcome.bowlerCount; ++b) outcome.bowlerTotals[b] = FinalTotalOf(b);
+  outcome.score = GameScore();
   outcome.finalHash = HashGameFields(game);
   if (outcome.score != replay.score) {
     outcome.refusal = "played again it scores " + std::to_string(outcome.score) +

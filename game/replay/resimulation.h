@@ -10,6 +10,7 @@
 
 // One ball as the game scored it.
 struct BallResult {
+  int16_t bowler = 0;  // 0 .. bowlerCount - 1; always 0 with one bowler
   int16_t frame = 0;  // 1..10
   int16_t ball = 0;   // 1..3 within the frame
   int16_t pins = 0;   // knocked down by it
@@ -20,8 +21,10 @@ struct ReplayOutcome {
   bool sound = false;
   std::string refusal;  // why not, when not sound
   std::vector<BallResult> balls;
-  int16_t frameTotals[10] = {};
-  int16_t score = 0;
+  int16_t frameTotals[10] = {};  // the sheet left up at the end (the last bowler's)
+  int16_t bowlerCount = 1;
+  int16_t bowlerTotals[kMaxBowlers] = {};  // each bowler's total after the tenth frame
+  int16_t score = 0;                       // the winner's, with several bowlers
   uint64_t finalHash = 0;
 };
 

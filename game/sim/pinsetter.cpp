@@ -3,6 +3,7 @@
 #include "game/shell/state/game_state.h"
 #include "game/sim/approach.h"
 #include "game/sim/ball_motion.h"
+#include "game/sim/bowler_turns.h"
 #include "game/sim/game_step.h"
 #include "game/sim/lane_oil.h"
 #include "game/sim/pins.h"
@@ -90,12 +91,15 @@ void RaiseEmptyDeck() {
   }
 }
 
-// A fresh rack waits, untouched, in the raised deck.
+// A fresh rack waits, untouched, in the raised deck. A frame that is over
+// hands the lane, and this rack, to the next bowler.
 void LoadFreshRack() {
   for (Pin& pin : game.pins) pin.inPlay = 0;
   RackPins(kDeckRaisedHeight);
   for (Pin& pin : game.pins) pin.inPlay = 1;
+  const int16_t frameBefore = game.frameIndex;
   AdvanceFrame();
+  PassTurnIfFrameOver(frameBefore);
 }
 
 float DrawTurnRate() {

@@ -30,12 +30,16 @@ void PrintGame(const char* path, const Replay& replay, const ReplayOutcome& outc
               path, RecordedAt(replay.recordedAt).c_str(), replay.gameVersion.c_str(),
               static_cast<unsigned long long>(replay.ticks), static_cast<unsigned long long>(seconds / 60),
               static_cast<unsigned long long>(seconds % 60), replay.log.size());
+  const bool company = outcome.bowlerCount > 1;
   for (const BallResult& ball : outcome.balls) {
     const std::string mark = MarkText(ball);
+    if (company) std::printf("  bowler %d", ball.bowler + 1);
     std::printf("  frame %2d ball %d: %2d pin%s%s%s\n", ball.frame, ball.ball, ball.pins,
                 ball.pins == 1 ? "" : "s", mark.empty() ? "" : ", ", mark.c_str());
   }
-  std::printf("  frame totals:");
+  for (int b = 0; company && b < outcome.bowlerCount; ++b)
+    std::printf("  bowler %d scores %d\n", b + 1, outcome.bowlerTotals[b]);
+  std::printf(company ? "  the last bowler's frame totals:" : "  frame totals:");
   for (int16_t total : outcome.frameTotals) std::printf(" %d", total);
   std::printf("\n  played again, the game ends in the state it was recorded in\n");
   std::printf("score %d\n", outcome.score);

@@ -1,5 +1,8 @@
 #include <GL/gl.h>
 
+#include <cstdio>
+
+#include "game/assets/outline_text.h"
 #include "game/menus/ball_select.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/assets/draw_slot.h"
@@ -43,11 +46,25 @@ void DrawCarousel(const FrameView& view) {
   glRotatef(-30, 1, 0, 0);
 }
 
+// Above the ring: how many bowlers share the lane, until the first has
+// picked; then whose pick it is.
+void DrawBowlersLine(const FrameView& view) {
+  char text[32];
+  if (view.pickingBowler == 0) {
+    snprintf(text, sizeof text, "Bowlers : %d", view.bowlerCount);
+    DrawMenuItem(text, kBowlersLineX, kBowlersLineY, kBowlersLineScale, view.ballMenuChoice == 4);
+  } else {
+    snprintf(text, sizeof text, "Bowler %d", view.pickingBowler + 1);
+    PrintOutlineText(1, 1, kBowlersLineX, kBowlersLineY, kBowlersLineScale, 0, "%s", text);
+  }
+}
+
 }  // namespace
 
 void DrawBallSelect(const FrameView& view) {
   const int16_t choice = view.ballMenuChoice;
   DrawMenuHeading(view, "Select a Ball");
+  DrawBowlersLine(view);
   DrawMenuItem("Prev", -5.25f, -0.5f, 3.25f, choice == 0);
   DrawMenuItem("GO", 0, -1, 5.25f, choice == 1);
   DrawMenuItem("Next", 5.25f, -0.5f, 3.25f, choice == 2);

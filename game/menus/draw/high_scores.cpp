@@ -2,6 +2,7 @@
 
 #include "game/assets/outline_text.h"
 #include "game/menus/high_scores.h"
+#include "game/menus/draw/bowler_standings.h"
 #include "game/menus/draw/menu_drawing.h"
 #include "game/shell/state/frame_view.h"
 #include "game/assets/asset_catalogue.h"
@@ -19,6 +20,17 @@ void DrawProvenMark(const char* rowText, float y, float scale) {
   PrintOutlineText(2, 1, rowEnd + 0.35f * scale, y - 0.05f * scale, 1.1f * scale, 0, "*");
 }
 
+// With several bowlers, whose initials the row takes, just before it.
+void DrawWhoseEntry(const FrameView& view, const char* rowText, float y, float scale) {
+  if (view.bowlerCount < 2 || view.entryBowler < 0 || view.entryBowler >= kMaxBowlers) return;
+  char name[16];
+  BowlerName(view, view.entryBowler, name, sizeof name);
+  const float rowStart = kRowX - 0.5f * OutlineTextWidth(rowText) * scale;
+  const float nameScale = 0.6f * scale;
+  const float centre = rowStart - 0.6f * scale - 0.5f * OutlineTextWidth(name) * nameScale;
+  PrintOutlineText(2, 1, centre, y, nameScale, 0, "%s", name);
+}
+
 void DrawScoreRow(const FrameView& view, int row) {
   const FrameView& s = view;
   const char* initials = s.highScoreInitials[row];
@@ -29,6 +41,7 @@ void DrawScoreRow(const FrameView& view, int row) {
            PrintableInitial(initials[1]), PrintableInitial(initials[2]), s.highScores[row]);
   PrintOutlineText(row == s.entryRow ? 1 : 3, 1, kRowX, y, scale, 0, "%s", text);
   if (s.highScoreProven[row] == 1) DrawProvenMark(text, y, scale);
+  if (row == s.entryRow) DrawWhoseEntry(view, text, y, scale);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ void DrawBallSelect(const FrameView& view);     // ballMenuChoice, ballCount, ba
 void DrawOptionsScreen(const FrameView& view);  // optionsRow, pinStyle, laneDetail
 void DrawHighScores(const FrameView& view);     // highScores, highScoreInitials, entryRow
 
+// The ball selection's line above the ring ("Bowlers : 1", later "Bowler 2"),
+// where its hit box lies (menu_boxes.h).
+inline constexpr float kBowlersLineX = 0, kBowlersLineY = 11.5f, kBowlersLineScale = 2.75f;
+
 // Clears colour and depth, puts the menu camera on the identity and enables texturing.
 void BeginMenuFrame();
 // Reads backdropPhase: the heading rocks with the backdrop's sway.

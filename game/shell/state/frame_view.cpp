@@ -29,6 +29,8 @@ void TakeMenuFields(const GameState& g, FrameView& v) {
   CopyArray(g.highScoreProven, v.highScoreProven);
   for (int row = 0; row < 10; ++row) CopyArray(g.highScoreInitials[row], v.highScoreInitials[row]);
   v.entryRow = g.entryRow;
+  v.pickingBowler = g.pickingBowler;
+  v.entryBowler = g.entryBowler;
 }
 
 // Only the fields the drawing reads; the rest of a drawn pin keeps its value.
@@ -79,6 +81,34 @@ void TakeSnapshot(const GameState& s, FrameView& c) {
   c.drawnSweeperY = s.sweeperY;
 }
 
+int16_t LatestTotal(const int16_t (&totals)[10]) {
+  int16_t latest = 0;
+  for (int16_t total : totals)
+    if (total != -1) latest = total;
+  return latest;
+}
+
+// Each bowler's running total, the standings best first (equal totals in the
+// bowlers' order), their initials, and the current bowler's ball.
+void TakeCompanyFields(const GameState& g, FrameView& v) {
+  const int count = v.bowlerCount;
+  v.currentBowler = g.currentBowler >= 0 && g.currentBowler < count ? g.currentBowler : 0;
+  for (int b = 0; b < count; ++b) {
+    v.bowlerRunningTotals[b] = b == v.currentBowler ? LatestTotal(g.frameTotals) : LatestTotal(g.bowlerTotals[b]);
+    CopyArray(g.bowlerInitials[b], v.bowlerInitials[b]);
+  }
+  for (int i = 0; i < count; ++i) {
+    int at = i;
+    while (at > 0 && v.bowlerRunningTotals[v.bowlerStandings[at - 1]] < v.bowlerRunningTotals[i]) {
+      v.bowlerStandings[at] = v.bowlerStandings[at - 1];
+      --at;
+    }
+    v.bowlerStandings[at] = static_cast<int16_t>(i);
+  }
+  const int16_t ball = g.bowlerBalls[v.currentBowler];
+  if (ball >= 0 && ball < g.ballCount) v.ballIndex = ball;
+}
+
 void TakeGameFields(const GameState& g, FrameView& v) {
   TakeSnapshot(g, v);
   v.gameOver = g.gameOver;
@@ -95,6 +125,7 @@ void TakeGameFields(const GameState& g, FrameView& v) {
   if (v.cameraView == 1 || v.cameraView == 2) CopyArray(g.laneOil, v.laneOil);
   v.hintShown = g.hintShown;
   v.fastForwarding = g.fastForwarding;
+  if (v.bowlerCount > 1) TakeCompanyFields(g, v);
 }
 
 }  // namespace
@@ -106,6 +137,7 @@ void TakeFrameView(FrameView& view) {
   view.pinStyle = g.pinStyle;
   view.laneDetail = g.laneDetail;
   view.ballIndex = g.ballIndex;
+  view.bowlerCount = g.bowlerCount < 1 ? 1 : g.bowlerCount > kMaxBowlers ? kMaxBowlers : g.bowlerCount;
   if (view.screenMode > 0) {
     TakeMenuFields(g, view);
   } else if (view.screenMode == InGame) {

@@ -34,8 +34,11 @@ struct FrameView {
   char highScoreInitials[10][3] = {};
   int16_t highScoreProven[10] = {};  // a row whose replay re-scores to it gets a mark
   int16_t entryRow = -1;
+  int16_t pickingBowler = 0;  // whose ball the carousel picks
+  int16_t entryBowler = -1;   // whose initials the entry row takes, with several bowlers
 
   // Menu and in-game frames.
+  int16_t bowlerCount = 1;
   int16_t pinStyle = 0;
   int16_t laneDetail = 0;
   int16_t ballIndex = 0;
@@ -75,6 +78,11 @@ struct FrameView {
   int16_t hintShown = 0;       // a Hint (game/menus/hints.h)
   int16_t fastForwarding = 0;
   ReplayShow replayShow;       // a replay plays: its caption and camera
+  // The company, with two bowlers or more: the sheet above is currentBowler's.
+  int16_t currentBowler = 0;
+  int16_t bowlerRunningTotals[kMaxBowlers] = {};
+  int16_t bowlerStandings[kMaxBowlers] = {};  // bowlers best first
+  char bowlerInitials[kMaxBowlers][3] = {};
 };
 
 // Copies what the frame of `game`'s current screen draws into `view`, under

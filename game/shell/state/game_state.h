@@ -38,6 +38,9 @@ struct AtomicFlag {
   operator int32_t() const { return value.load(); }
 };
 
+// Bowlers sharing the lane at most.
+inline constexpr int kMaxBowlers = 6;
+
 // Room for a replay's file name under replays/ ("20261218-194512-187.qvr"),
 // its terminator included.
 inline constexpr int kReplayNameSize = 32;
@@ -233,7 +236,24 @@ struct Pin {
   X(int16_t, learnerGame, , 1)                 /* the game on screen shows every hint */ \
   X(int16_t, gameCompletedInRun, , 0)                                         \
   /* Fast-forward (game/menus/fast_forward.*) */                              \
-  X(int16_t, fastForwarding, , 0)              /* it applied at the end of the last tick */
+  X(int16_t, fastForwarding, , 0)              /* it applied at the end of the last tick */ \
+  /* The company on the lane (game/sim/bowler_turns.*, game/menus): with one */ \
+  /* bowler none of these is read, and a replay or a state hash leaves them */ \
+  /* out (game/replay/game_fields.h). The sheet above is the current */      \
+  /* bowler's; the others wait here. */                                      \
+  X(int16_t, bowlerCount, , 1)                 /* 1..kMaxBowlers, chosen on the ball selection */ \
+  X(int16_t, pickingBowler, , 0)               /* whose ball the carousel picks */ \
+  X(int16_t, currentBowler, , 0)               /* whose sheet is the one above */ \
+  X(int16_t, bowlerBalls, [kMaxBowlers], {})   /* each bowler's ball for the game */ \
+  X(int16_t, bowlerMarks, [kMaxBowlers][21], {}) \
+  X(int16_t, bowlerTotals, [kMaxBowlers][10], {}) \
+  X(int16_t, bowlerFrameIndex, [kMaxBowlers], {}) \
+  X(int16_t, bowlerBallInFrame, [kMaxBowlers], {}) \
+  X(int16_t, bowlerGameOver, [kMaxBowlers], {}) \
+  X(char, bowlerInitials, [kMaxBowlers][3], {}) /* typed at his last high score, "" none */ \
+  X(int16_t, entryBowler, , -1)                /* whose initials are being typed */ \
+  X(int16_t, entryQueue, [kMaxBowlers], {})    /* bowlers still to enter theirs, best first */ \
+  X(int16_t, entryQueueLength, , 0)
 
 struct GameState {
   // Program entry (game/shell): set by the main loop or a menu's Quit; read

@@ -1,5 +1,7 @@
 #include "tests/game/sim/game_driver.h"
 
+#include "game/sim/bowler_turns.h"
+
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -280,7 +282,7 @@ bool GameDriver::BowlBall(const BallPlan& plan) {
 
 bool GameDriver::BowlGame(const std::function<BallPlan(int)>& planFor) {
   for (int ball = 0; game.gameOver == 0; ++ball) {
-    if (ball > 21) return Fail("more than 21 balls in one game");
+    if (ball > 21 * BowlerCount()) return Fail("more than 21 balls a bowler in one game");
     if (!BowlBall(planFor(ball))) return false;
   }
   return true;

@@ -368,7 +368,9 @@ void ExpectANewGameStartsCleanAndPlays(GameDriver& driver) {
   driver.beforeTick = nullptr;
   ASSERT_TRUE(driver.ReturnToTitle()) << driver.failure();
   // The player points back at the menus' first items: the mashing may have
-  // left other items highlighted.
+  // left other items highlighted, and more bowlers chosen (Up and Down on
+  // the balls) than the one who plays on here.
+  game.bowlerCount = 1;
   game.quitRequested = 0;
   game.cursorX = 512;
   game.cursorY = 384;

@@ -42,6 +42,7 @@ const Item kItems[] = {
     {BallSelect, "GO", 0, -1, 5.25f, 1},
     {BallSelect, "Next", 5.25f, -0.5f, 3.25f, 2},
     {BallSelect, "Back", 0, -18, 3.25f, 3},
+    {BallSelect, "Bowlers : 1", 0, 11.5f, 2.75f, 4},  // until the first bowler has picked
     {Options, "Pin Style : Standard", 0, 0, 3.25f, 0},
     {Options, "Lane Detail : Ultimate", 0, -2, 3.25f, 1},
     {Options, "Done", 0, -18, 3.25f, 2},
