@@ -5,14 +5,12 @@
 #include <cstdio>
 
 #include "game/assets/outline_text.h"
+#include "game/assets/text_overlay.h"
 
 namespace {
 
 constexpr const char* kOrdinals[kMaxBowlers] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
 
-// The strip is laid out on a screen 768 high, as wide as the screen's shape
-// makes it, so its letters keep their shape at every resolution.
-constexpr float kLayoutHeight = 768;
 constexpr float kMargin = 16;
 // The monitor panel hangs this far down from the top edge at slide 0.
 constexpr float kPanelDepth = 120;
@@ -24,12 +22,6 @@ constexpr int kEntriesPerRow = 3;
 // Unlit for the others, lit for the bowler who is up.
 constexpr int16_t kPlainTexture = 3;
 constexpr int16_t kLitTexture = 2;
-constexpr float kRim = 1.5f;
-
-// An overlay in a layout 768 high and `width` wide, over everything drawn
-// before it; EndOverlay puts the matrices, depth testing and lighting back.
-void BeginOverlay(float width);
-void EndOverlay();
 
 // The final standings: the winner's line larger, under "Game Complete".
 constexpr float kFinalTop = 768 - 300;
@@ -38,25 +30,11 @@ constexpr float kFinalScale = 32;
 constexpr float kWinnerStep = 48;
 constexpr float kFinalStep = 36;
 constexpr float kFinalNameX = 150;   // the names start this far left of the middle
-constexpr float kFinalTotalX = 190;  // the totals end this far right of it
+constexpr float kFinalTotalX = 190;  // the totals are centred this far right of it
+constexpr float kCardPadding = 18;
+constexpr float kCardShade = 0.55f;  // how much of the hall the card darkens
 
 bool Company(const FrameView& view) { return view.bowlerCount > 1 && view.bowlerCount <= kMaxBowlers; }
-
-// A dark rim around each letter keeps the text readable over the hall.
-void PrintRimmed(int16_t texture, float x, float y, float scale, const char* text) {
-  static const float kDirections[8][2] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
-                                          {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
-  for (const auto& d : kDirections)
-    PrintOutlineText(0, 0, x + kRim * d[0], y + kRim * d[1], scale, 0, "%s", text);
-  PrintOutlineText(texture, 1, x, y, scale, 0, "%s", text);
-}
-
-float LayoutWidth() {
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  if (viewport[2] <= 0 || viewport[3] <= 0) return kLayoutHeight * 4 / 3;
-  return kLayoutHeight * static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]);
-}
 
 // Equal totals share a place: the place after everyone with more.
 int RankOf(const FrameView& view, int place) {
@@ -99,7 +77,7 @@ void DrawStrip(const FrameView& view, float width, float top) {
   const float wanted = nameWidth * kNameScale + rowWidth * kEntryScale;
   const float fit = wanted > room && wanted > 0 ? room / wanted : 1;
   const float nameScale = kNameScale * fit, entryScale = kEntryScale * fit;
-  PrintRimmed(kLitTexture, kMargin + 0.5f * nameWidth * nameScale, top - 0.9f * nameScale, nameScale, name);
+  PrintRimmedText(kLitTexture, kMargin + 0.5f * nameWidth * nameScale, top - 0.9f * nameScale, nameScale, name);
   for (int first = 0; first < view.bowlerCount; first += kEntriesPerRow) {
     const float y = top - 0.9f * kEntryScale * fit - kRowStep * fit * static_cast<float>(first / kEntriesPerRow);
     float right = width - kMargin;
@@ -109,7 +87,7 @@ void DrawStrip(const FrameView& view, float width, float top) {
       EntryText(view, place, text, sizeof text);
       const float w = OutlineTextWidth(text) * entryScale;
       const bool up = view.bowlerStandings[place] == view.currentBowler;
-      PrintRimmed(up ? kLitTexture : kPlainTexture, right - 0.5f * w, y, entryScale, text);
+      PrintRimmedText(up ? kLitTexture : kPlainTexture, right - 0.5f * w, y, entryScale, text);
       right -= w + kEntryGap * fit;
     }
   }
@@ -138,45 +116,53 @@ void BowlerName(const FrameView& view, int bowler, char* text, int size) {
 
 void DrawBowlerStrip(const FrameView& view) {
   if (!Company(view)) return;
-  const float width = LayoutWidth();
-  BeginOverlay(width);
-  DrawStrip(view, width, kLayoutHeight - kPanelDepth + view.drawnScoreSheetSlide);
-  EndOverlay();
+  const float width = OverlayLayoutWidth();
+  BeginTextOverlay(width);
+  DrawStrip(view, width, kOverlayLayoutHeight - kPanelDepth + view.drawnScoreSheetSlide);
+  EndTextOverlay();
 }
+
 
 namespace {
 
-void BeginOverlay(float width) {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  glColor4f(1, 1, 1, 1);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, width, 0, kLayoutHeight, -50, 50);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+// The rows' lowest baseline, as DrawFinalStandings steps them.
+float LastFinalRow(const FrameView& view) {
+  float y = kFinalTop;
+  for (int place = 1; place < view.bowlerCount; ++place)
+    y -= RankOf(view, place - 1) == 0 ? kWinnerStep : kFinalStep;
+  return y;
 }
 
-void EndOverlay() {
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glEnable(GL_LIGHTING);
-  glEnable(GL_DEPTH_TEST);
+// A dark, half-clear card under the final standings: over the banners and
+// the pins behind them the rimmed letters alone are hard to read.
+void DrawFinalCard(const FrameView& view, float centre) {
+  const float left = centre - kFinalNameX - (0.6f + OutlineTextWidth("1st")) * kWinnerScale - kCardPadding;
+  const float right = centre + kFinalTotalX + 0.5f * OutlineTextWidth("300") * kWinnerScale + kCardPadding;
+  const float top = kFinalTop + 0.8f * kWinnerScale + 12;  // clear of "Game Complete"
+  const float bottom = LastFinalRow(view) - 0.3f * kFinalScale - kCardPadding;
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(0, 0, 0, kCardShade);
+  glBegin(GL_QUADS);
+  glVertex2f(left, bottom);
+  glVertex2f(right, bottom);
+  glVertex2f(right, top);
+  glVertex2f(left, top);
+  glEnd();
+  glPopAttrib();
 }
 
 }  // namespace
 
 void DrawFinalStandings(const FrameView& view) {
   if (!Company(view) || view.gameOver != 1) return;
-  const float width = LayoutWidth();
-  BeginOverlay(width);
+  const float width = OverlayLayoutWidth();
+  BeginTextOverlay(width);
   // Three columns, so the totals line up: the place, the name, the total.
   const float centre = 0.5f * width;
+  DrawFinalCard(view, centre);
   float y = kFinalTop;
   for (int place = 0; place < view.bowlerCount; ++place) {
     const int bowler = view.bowlerStandings[place];
@@ -191,9 +177,9 @@ void DrawFinalStandings(const FrameView& view) {
     snprintf(total, sizeof total, "%d", view.bowlerRunningTotals[bowler]);
     const char* ordinal = kOrdinals[rank];
     const float placeWidth = OutlineTextWidth(ordinal) * scale;
-    PrintRimmed(texture, centre - kFinalNameX - 0.6f * scale - 0.5f * placeWidth, y, scale, ordinal);
-    PrintRimmed(texture, centre - kFinalNameX + 0.5f * OutlineTextWidth(name) * scale, y, scale, name);
-    PrintRimmed(texture, centre + kFinalTotalX - 0.5f * OutlineTextWidth(total) * scale, y, scale, total);
+    PrintRimmedText(texture, centre - kFinalNameX - 0.6f * scale - 0.5f * placeWidth, y, scale, ordinal);
+    PrintRimmedText(texture, centre - kFinalNameX + 0.5f * OutlineTextWidth(name) * scale, y, scale, name);
+    PrintRimmedText(texture, centre + kFinalTotalX - 0.5f * OutlineTextWidth(total) * scale, y, scale, total);
   }
-  EndOverlay();
+  EndTextOverlay();
 }
