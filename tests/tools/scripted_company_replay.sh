@@ -5,18 +5,9 @@
 #
 #   scripted_company_replay.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
-build=$(cd "$1" && pwd)
-source=$(cd "$2" && pwd)
-work=$(mktemp -d /tmp/quorvex-company.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-cd "$work" && ln -s "$build/data" data
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-"$build/quorvex-capture" --seed 11 "$source/tools/capture/scripts/six-bowlers.txt" >capture.txt ||
-  fail "the scripted game did not run: $(tail -3 capture.txt)"
-replays=(replays/*.qvr)
-[ ${#replays[@]} -eq 1 ] && [ -f "${replays[0]}" ] || fail "no replay file left in replays/"
+# shellcheck source=tests/tools/scripted_game.sh
+source "$(dirname "$0")/scripted_game.sh"
+scripted_game "$1" "$2" 11 six-bowlers.txt
 
 last=$(grep 'gameOver=1 bowlerTotals=' capture.txt | head -1)
 [ -n "$last" ] || fail "the game did not end"
@@ -24,7 +15,7 @@ last=$(grep 'gameOver=1 bowlerTotals=' capture.txt | head -1)
 shown=$(sed 's/.*bowlerTotals=//' <<<"$last" | tr ',' '\n' | awk 'NR % 10 == 0' | paste -sd' ')
 best=$(tr ' ' '\n' <<<"$shown" | sort -n | tail -1)
 
-"$build/quorvex-check" --replay "${replays[0]}" >check.txt || fail "quorvex-check refused it: $(cat check.txt)"
+"$build/quorvex-check" --replay "$replay" >check.txt || fail "quorvex-check refused it: $(cat check.txt)"
 checked=$(sed -n 's/^  bowler [0-9] scores //p' check.txt | paste -sd' ')
 [ "$checked" = "$shown" ] || fail "re-scored $checked, the game showed $shown"
 [ "$(tail -1 check.txt)" = "score $best" ] || fail "$(tail -1 check.txt), the winner scored $best"

@@ -6,19 +6,9 @@
 #
 #   scripted_replay.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
-build=$(cd "$1" && pwd)
-source=$(cd "$2" && pwd)
-work=$(mktemp -d /tmp/quorvex-replay.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-cd "$work" && ln -s "$build/data" data
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-"$build/quorvex-capture" --seed 7 "$source/tools/capture/scripts/whole-game.txt" >capture.txt ||
-  fail "the scripted game did not run: $(tail -3 capture.txt)"
-replays=(replays/*.qvr)
-[ ${#replays[@]} -eq 1 ] && [ -f "${replays[0]}" ] || fail "no replay file left in replays/"
-replay=${replays[0]}
+# shellcheck source=tests/tools/scripted_game.sh
+source "$(dirname "$0")/scripted_game.sh"
+scripted_game "$1" "$2" 7 whole-game.txt
 
 # What the game showed: the sheet after the last ball.
 last=$(grep 'frameTotals=' capture.txt | tail -1)
