@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "bench/frames/bench_views.h"
 #include "game/assets/model.h"
 #include "game/menus/ball_select.h"
 #include "game/render/frame.h"
@@ -21,18 +22,7 @@
 
 namespace {
 
-enum class Oil { AsGenerated, Dry, ChangingEveryFrame };
-
-struct View {
-  const char* name;
-  int16_t screenMode;
-  int16_t laneDetail;
-  int16_t pinViewHeld;
-  int16_t cameraView;
-  Oil oil = Oil::AsGenerated;
-};
-
-constexpr View kViews[] = {
+constexpr BenchView kViews[] = {
     {"title", TitleMenu, 3, 0, 0},
     {"ball-select", BallSelect, 3, 0, 0},
     {"game-detail0", InGame, 0, 0, 0},
@@ -45,41 +35,19 @@ constexpr View kViews[] = {
     // Where the overhead view's time goes: the same view over a dry lane, and
     // with a cell changing shade every frame as under a rolling ball (the
     // batched map is rebuilt each frame).
-    {"overhead-dry-P", InGame, 3, 0, 2, Oil::Dry},
-    {"overhead-rolling-P", InGame, 3, 0, 2, Oil::ChangingEveryFrame},
+    {"overhead-dry-P", InGame, 3, 0, 2, BenchOil::Dry},
+    {"overhead-rolling-P", InGame, 3, 0, 2, BenchOil::ChangingEveryFrame},
 };
 
-// The in-game state of a new game with the ball on the rack; menu screens as
-// they open. The views only change what the frame reads, never the tick.
-GameState inGameStart;
-GameState menuStart;
-
-void PrepareStates() {
-  menuStart = game;
-  {
-    std::lock_guard<std::mutex> lock(gameMutex);
-    StartNewGame();
-    game.screenMode = InGame;
-  }
-  for (int tick = 0; tick < 3000; ++tick) RunGameTick();
-  inGameStart = game;
-}
-
-void DrawView(benchmark::State& state, const View& view, bool fast) {
-  game = view.screenMode == InGame ? inGameStart : menuStart;
-  game.screenMode = view.screenMode;
-  game.laneDetail = view.laneDetail;
-  game.pinViewHeld = view.pinViewHeld;
-  game.cameraView = view.cameraView;
-  if (view.oil == Oil::Dry)
-    for (float& v : game.laneOil) v = 0;
+void DrawView(benchmark::State& state, const BenchView& view, bool fast) {
+  SetBenchView(view);
   SetModelDrawPath(fast ? ModelDrawPath::Compiled : ModelDrawPath::Literal);
   SetOilMapPath(fast ? OilMapPath::Batched : OilMapPath::Literal);
   DrawFrame();  // builds what the fast path keeps, outside the timing
   glFinish();
   const int rollingCell = kLaneOilCells / 2;
   for (auto _ : state) {
-    if (view.oil == Oil::ChangingEveryFrame)
+    if (view.oil == BenchOil::ChangingEveryFrame)
       game.laneOil[rollingCell] = game.laneOil[rollingCell] > 0.5f ? 0.05f : 0.95f;
     DrawFrame();
     glFinish();
@@ -99,8 +67,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvex_frame_bench: %s\n", error.c_str());
     return 1;
   }
-  PrepareStates();
-  for (const View& view : kViews) {
+  PrepareBenchStates();
+  for (const BenchView& view : kViews) {
     for (bool fast : {false, true}) {
       const std::string name = std::string(view.name) + (fast ? "/compiled" : "/literal");
       benchmark::RegisterBenchmark(name.c_str(), [&view, fast](benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frames/bench_views.h"
 #include "game/assets/asset_catalogue.h"
 #include "game/assets/model.h"
 #include "game/menus/ball_select.h"
@@ -197,39 +198,13 @@ void DrawStepped() {
   stepClock.Mark(nullptr);
 }
 
-struct View {
-  const char* name;
-  int16_t screenMode, laneDetail, pinViewHeld, cameraView;
-};
-
-constexpr View kViews[] = {
+constexpr BenchView kViews[] = {
     {"title", TitleMenu, 3, 0, 0},          {"ball selection", BallSelect, 3, 0, 0},
     {"game, Low", InGame, 0, 0, 0},         {"game, Medium", InGame, 1, 0, 0},
     {"game, High", InGame, 2, 0, 0},        {"game, Ultimate", InGame, 3, 0, 0},
     {"pin deck (Q)", InGame, 3, 1, 0},      {"low view with oil (O)", InGame, 3, 0, 1},
     {"overhead with oil (P)", InGame, 3, 0, 2},
 };
-
-GameState inGameStart, menuStart;
-
-void PrepareStates() {
-  menuStart = game;
-  {
-    std::lock_guard<std::mutex> lock(gameMutex);
-    StartNewGame();
-    game.screenMode = InGame;
-  }
-  for (int tick = 0; tick < 3000; ++tick) RunGameTick();
-  inGameStart = game;
-}
-
-void SetView(const View& v) {
-  game = v.screenMode == InGame ? inGameStart : menuStart;
-  game.screenMode = v.screenMode;
-  game.laneDetail = v.laneDetail;
-  game.pinViewHeld = v.pinViewHeld;
-  game.cameraView = v.cameraView;
-}
 
 double PlainFrameMs(int frames) {
   DrawFrame();
@@ -242,8 +217,8 @@ double PlainFrameMs(int frames) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
-void ProfileView(HeadlessGl& gl, const View& v, int frames, bool compiled) {
-  SetView(v);
+void ProfileView(HeadlessGl& gl, const BenchView& v, int frames, bool compiled) {
+  SetBenchView(v);
   SetModelDrawPath(compiled ? ModelDrawPath::Compiled : ModelDrawPath::Literal);
   SetOilMapPath(compiled ? OilMapPath::Batched : OilMapPath::Literal);
   const double plain = PlainFrameMs(frames);
@@ -284,9 +259,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvex_frame_profile: %s\n", error.c_str());
     return 1;
   }
-  PrepareStates();
+  PrepareBenchStates();
   std::printf("%s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  for (const View& v : kViews) {
+  for (const BenchView& v : kViews) {
     if (paths != "compiled") ProfileView(*gl, v, frames, false);
     if (paths != "literal") ProfileView(*gl, v, frames, true);
   }
