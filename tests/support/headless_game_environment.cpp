@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <vector>
 
+#include "tools/capture/capture_script.h"
 #include "tools/capture/headless_game.h"
 
 namespace {
 
 class Environment : public ::testing::Environment {
  public:
-  explicit Environment(const char* captureDir) : captureDir_(captureDir) {}
+  explicit Environment(const char* captureDir) { state.captureDir = captureDir; }
 
   void SetUp() override {
     if (!std::filesystem::exists("data")) {
@@ -22,7 +25,7 @@ class Environment : public ::testing::Environment {
     context_ = StartHeadlessGame(options, &state.startError);
     state.gl = context_.get();
     if (state.gl) state.startState = game;
-    std::filesystem::create_directories(captureDir_);
+    std::filesystem::create_directories(state.captureDir);
   }
   void TearDown() override {
     state.gl = nullptr;
@@ -32,7 +35,6 @@ class Environment : public ::testing::Environment {
   HeadlessGameEnvironment state;
 
  private:
-  const char* captureDir_;
   std::unique_ptr<HeadlessGl> context_;
 };
 
@@ -42,4 +44,13 @@ const HeadlessGameEnvironment* AddHeadlessGameEnvironment(const char* captureDir
   auto* environment = new Environment(captureDir);  // GoogleTest owns it
   ::testing::AddGlobalTestEnvironment(environment);
   return &environment->state;
+}
+
+void PlayCaptureScript(const HeadlessGameEnvironment& environment, const std::string& script) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(ParseCaptureScript(script, commands, &error)) << error;
+  std::ostringstream out;
+  CaptureRunner runner(*environment.gl, out, environment.captureDir);
+  ASSERT_TRUE(runner.Run(commands, &error)) << error;
 }

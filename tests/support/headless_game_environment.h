@@ -19,7 +19,12 @@ struct HeadlessGameEnvironment {
   HeadlessGl* gl = nullptr;     // null until set up, or when the start failed
   GameState startState;         // `game` just after the start
   std::string startError;       // why there is no game
+  const char* captureDir = "";  // where its scripts' pictures go
 };
 
 // Registered with GoogleTest; it also makes `captureDir` for the pictures.
 const HeadlessGameEnvironment* AddHeadlessGameEnvironment(const char* captureDir);
+
+// Runs a capture script on the environment's game, its pictures written into
+// the capture folder; a script that does not parse or run fails the test.
+void PlayCaptureScript(const HeadlessGameEnvironment& environment, const std::string& script);

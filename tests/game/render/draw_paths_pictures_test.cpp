@@ -63,14 +63,7 @@ class DrawPathsPictures : public ::testing::Test {
   }
   void TearDown() override { SetModelDrawPath(ModelDrawPath::Compiled); }
 
-  void Play(const std::string& script) {
-    std::vector<ScriptCommand> commands;
-    std::string error;
-    ASSERT_TRUE(ParseCaptureScript(script, commands, &error)) << error;
-    std::ostringstream out;
-    CaptureRunner runner(*pictures->gl, out, kCaptureDir);
-    ASSERT_TRUE(runner.Run(commands, &error)) << error;
-  }
+  void Play(const std::string& script) { PlayCaptureScript(*pictures, script); }
 
   // The game state as it is now, drawn both ways in every camera and lane
   // detail; `slides` also draws the score panel part way up and half off.

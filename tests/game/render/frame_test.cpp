@@ -28,6 +28,18 @@ struct CameraRow {
   float eye[3];
 };
 
+// The camera the frame view's keys pick puts the eye where the row says.
+void ExpectEyeAt(const CameraRow& row) {
+  SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
+  frameView.pinViewHeld = row.pinView;
+  frameView.cameraView = row.cameraView;
+  PlaceInGameCamera(frameView);
+  float m[16], eye[3];
+  CurrentModelview(m);
+  EyeOf(m, eye);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(eye[i], row.eye[i], 1e-2f);
+}
+
 TEST_F(FrameTest, ViewKeysPickTheCamera) {
   frameView.drawnCameraX = 5;
   frameView.drawnCameraHeight = 50;
@@ -36,16 +48,7 @@ TEST_F(FrameTest, ViewKeysPickTheCamera) {
       {1, 0, {0, 80, 0}},   {1, 1, {0, 80, 0}},  {1, 2, {0, 80, 0}},    {0, 1, {0, 40, 841}},
       {0, 0, {5, 50, 1054}}, {0, 2, {0, 900, 380}}, {0, 7, {0, 900, 380}},
   };
-  for (const CameraRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
-    frameView.pinViewHeld = row.pinView;
-    frameView.cameraView = row.cameraView;
-    PlaceInGameCamera(frameView);
-    float m[16], eye[3];
-    CurrentModelview(m);
-    EyeOf(m, eye);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eye[i], row.eye[i], 1e-2f);
-  }
+  for (const CameraRow& row : rows) ExpectEyeAt(row);
 }
 
 // A replay's camera beside the deck stands in for the follow camera only: a
@@ -56,16 +59,7 @@ TEST_F(FrameTest, ReplayDeckCameraTakesTheFollowCamerasPlace) {
   frameView.drawnCameraY = 1054;
   frameView.replayShow = {1, 1};
   const CameraRow rows[] = {{0, 0, {-26, 26, -50}}, {1, 0, {0, 80, 0}}, {0, 1, {0, 40, 841}}};
-  for (const CameraRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.pinView << "/" << row.cameraView);
-    frameView.pinViewHeld = row.pinView;
-    frameView.cameraView = row.cameraView;
-    PlaceInGameCamera(frameView);
-    float m[16], eye[3];
-    CurrentModelview(m);
-    EyeOf(m, eye);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eye[i], row.eye[i], 1e-2f);
-  }
+  for (const CameraRow& row : rows) ExpectEyeAt(row);
   frameView.replayShow = {};
 }
 

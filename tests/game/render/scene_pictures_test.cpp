@@ -98,14 +98,7 @@ class ScenePictures : public ::testing::Test {
     SetOilMapPath(OilMapPath::Batched);
   }
 
-  void Play(const std::string& script) {
-    std::vector<ScriptCommand> commands;
-    std::string error;
-    ASSERT_TRUE(ParseCaptureScript(script, commands, &error)) << error;
-    std::ostringstream out;
-    CaptureRunner runner(*pictures->gl, out, kCaptureDir);
-    ASSERT_TRUE(runner.Run(commands, &error)) << error;
-  }
+  void Play(const std::string& script) { PlayCaptureScript(*pictures, script); }
 
   // Title, "Start Bowling", "GO", then the bowler walks right to the rack
   // and picks up the ball.
