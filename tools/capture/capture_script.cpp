@@ -249,6 +249,32 @@ bool CaptureRunner::Set(const ScriptCommand& command, std::string* error) {
   return true;
 }
 
+namespace {
+
+// Whether the state value NAME stands in relation OP to `target`; false,
+// with the reason, for an unknown name or comparison.
+bool ConditionHolds(const std::string& name, const std::string& op, double target, bool* holds,
+                    std::string* error) {
+  std::optional<double> value;
+  {
+    std::lock_guard<std::mutex> lock(gameMutex);
+    value = ReadStateNumber(name);
+  }
+  if (!value) {
+    *error = "unknown value '" + name + "'";
+    return false;
+  }
+  bool known = false;
+  *holds = Compare(*value, op, target, &known);
+  if (!known) {
+    *error = "unknown comparison '" + op + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // quit-if NAME OP VALUE: ends the script here when the condition holds.
 bool CaptureRunner::QuitIf(const ScriptCommand& command, std::string* error) {
   const std::vector<std::string>& a = command.args;
@@ -257,21 +283,8 @@ bool CaptureRunner::QuitIf(const ScriptCommand& command, std::string* error) {
     *error = "expected: quit-if NAME OP NUMBER";
     return false;
   }
-  std::optional<double> value;
-  {
-    std::lock_guard<std::mutex> lock(gameMutex);
-    value = ReadStateNumber(a[0]);
-  }
-  if (!value) {
-    *error = "unknown value '" + a[0] + "'";
-    return false;
-  }
-  bool known = false;
-  const bool holds = Compare(*value, a[1], target, &known);
-  if (!known) {
-    *error = "unknown comparison '" + a[1] + "'";
-    return false;
-  }
+  bool holds = false;
+  if (!ConditionHolds(a[0], a[1], target, &holds, error)) return false;
   if (holds) stopped_ = true;
   return true;
 }
@@ -287,21 +300,9 @@ bool CaptureRunner::WaitUntil(const ScriptCommand& command, std::string* error) 
     return false;
   }
   for (long waited = 0;; ++waited) {
-    std::optional<double> value;
-    {
-      std::lock_guard<std::mutex> lock(gameMutex);
-      value = ReadStateNumber(a[0]);
-    }
-    if (!value) {
-      *error = "unknown value '" + a[0] + "'";
-      return false;
-    }
-    bool known = false;
-    if (Compare(*value, a[1], target, &known)) return true;
-    if (!known) {
-      *error = "unknown comparison '" + a[1] + "'";
-      return false;
-    }
+    bool holds = false;
+    if (!ConditionHolds(a[0], a[1], target, &holds, error)) return false;
+    if (holds) return true;
     if (waited >= cap) {
       *error = "wait-until " + a[0] + " " + a[1] + " " + a[2] + " not met after " +
                std::to_string(cap) + " ticks";
