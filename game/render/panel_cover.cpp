@@ -10,13 +10,9 @@
 #include "game/assets/asset_catalogue.h"
 #include "game/assets/model.h"
 #include "game/render/bowler_arm.h"
+#include "game/render/score_monitor.h"
 
 namespace {
-
-// DrawScoreMonitor's layout: 1024 x 768 on the whole viewport, the panel's
-// origin on the top edge.
-constexpr float kLayoutWidth = 1024;
-constexpr float kLayoutHeight = 768;
 
 struct Triangle2 {
   float x[3], y[3];
@@ -106,9 +102,9 @@ int ScorePanelCoveredFromRow(const FrameView& view) {
   const Model* panel = assets.monitorScreenModel.get();
   if (!panel || viewport[3] <= 0) return top;
   const PanelShape shape = ShapeOf(*panel);
-  if (!shape.tiles || shape.x0 > 0 || shape.x1 < kLayoutWidth) return top;
-  const float origin = view.drawnScoreSheetSlide + kLayoutHeight;
-  const float perUnit = static_cast<float>(viewport[3]) / kLayoutHeight;
+  if (!shape.tiles || shape.x0 > 0 || shape.x1 < kMonitorLayoutWidth) return top;
+  const float origin = view.drawnScoreSheetSlide + kMonitorLayoutHeight;
+  const float perUnit = static_cast<float>(viewport[3]) / kMonitorLayoutHeight;
   const float bottom = static_cast<float>(viewport[1]) + (origin + shape.y0) * perUnit;
   const float upper = static_cast<float>(viewport[1]) + (origin + shape.y1) * perUnit;
   if (!(upper >= static_cast<float>(top)) || !std::isfinite(bottom)) return top;

@@ -12,15 +12,6 @@ constexpr float kFrameWidth = 96;
 constexpr float kCellWidth = 28;
 constexpr float kMarkRow = -24;
 constexpr float kTotalRow = -75;
-// The panel is laid out in the pixels of a 1024 x 768 screen, its origin on
-// the top edge. The projection maps that layout onto the whole screen at every
-// resolution: pixel for pixel at 1024 x 768, and still along the top edge and
-// across the full width elsewhere (with the screen's own size as the layout,
-// the panel would sit above a 640 x 480 screen and half way down a
-// 1280 x 1024 one).
-constexpr float kLayoutWidth = 1024;
-constexpr float kPanelBase = 768;
-
 void DrawPlateAt(int plate, float x, float y) {
   glTranslatef(x, y, 0);
   DrawSlot(assets.monitorNumberModels[plate], DrawVariant::Plain);
@@ -63,11 +54,11 @@ void DrawScoreMonitor(const FrameView& view) {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  glOrtho(0, kLayoutWidth, 0, kPanelBase, -50, 50);
+  glOrtho(0, kMonitorLayoutWidth, 0, kMonitorLayoutHeight, -50, 50);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  glTranslatef(0, view.drawnScoreSheetSlide + kPanelBase, 0);
+  glTranslatef(0, view.drawnScoreSheetSlide + kMonitorLayoutHeight, 0);
   DrawSlot(assets.monitorScreenModel, DrawVariant::Plain);
   // Ten frames at most, whatever frameIndex holds after the last ball.
   const int last = view.frameIndex < 9 ? view.frameIndex : 9;

@@ -7,6 +7,15 @@
 
 #include "game/shell/state/frame_view.h"
 
+// The panel is laid out in the pixels of a 1024 x 768 screen, its origin on
+// the top edge (slid down by drawnScoreSheetSlide). The projection maps that
+// layout onto the whole screen at every resolution: pixel for pixel at
+// 1024 x 768, and still along the top edge and across the full width
+// elsewhere (with the screen's own size as the layout, the panel would sit
+// above a 640 x 480 screen and half way down a 1280 x 1024 one).
+inline constexpr float kMonitorLayoutWidth = 1024;
+inline constexpr float kMonitorLayoutHeight = 768;
+
 // Reads drawnScoreSheetSlide, frameIndex, ballMarks, frameTotals; laid out in the pixels of
 // a 1024 x 768 screen, stretched to any other. DrawInGameFrame, last, while shown.
 void DrawScoreMonitor(const FrameView& view);
