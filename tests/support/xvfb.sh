@@ -15,28 +15,21 @@ have_x_tools() {
 # whose numbers are handed out); exports DISPLAY, sets xvfb_pid. Fails (1)
 # when the server does not come up.
 start_xvfb() {
-  local screen=${1:-1024x768x24} fifo
+  local screen=${1:-1024x768x24} fifo display=${QUORVEX_XVFB_DISPLAY:-}
   # -noreset: a program starting just as the last one leaves (the game after
   # config) must not meet a server in the middle of its reset.
-  if [ -n "${QUORVEX_XVFB_DISPLAY:-}" ]; then
-    Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
+  if [ -n "$display" ]; then
+    Xvfb ":$display" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=":$QUORVEX_XVFB_DISPLAY"
-    local i
-    for i in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    return 1
+  else
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    read -r -t 10 display <"$fifo" || true
+    rm -f "$fifo"
+    [ -n "$display" ] || { kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""; return 1; }
   fi
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local display=""
-  read -r -t 10 display <"$fifo" || true
-  rm -f "$fifo"
-  [ -n "$display" ] || { kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""; return 1; }
   export DISPLAY=":$display"
   local i
   for i in $(seq 50); do
