@@ -9,7 +9,7 @@
 namespace {
 
 // Indexed by Hint. The en dash is 0x96 and the middle dot 0xB7 in the font's
-// code page; the string breaks keep a hex escape from running into a digit.
+// code page; octal escapes, as a hex escape would run on into the digit after it.
 const char* const kHintTexts[kHintCount] = {
     "",
     "Walk right to pick up the ball",
@@ -18,8 +18,7 @@ const char* const kHintTexts[kHintCount] = {
     "Enter: set power",
     "Enter: set wrist and throw",
     "Enter: see the high scores",
-    "1\x96"
-    "9: slow motion, 0: normal speed \xB7 hold Q, O or P: other views",
+    "1\2269: slow motion, 0: normal speed \267 hold Q, O or P: other views",
 };
 
 bool PlayerActed() {

@@ -77,7 +77,7 @@ void WriteProofs(const fs::path& file, const std::vector<Proof>& proofs) {
     std::snprintf(line, sizeof line, "%s %" PRIu64 " %" PRId64 " %016" PRIx64 " %d",
                   proof.name.c_str(), proof.size, proof.time, proof.checkValue, proof.score);
     text += line;
-    for (int other : proof.others) text += " " + std::to_string(other);
+    for (int other : proof.others) text.append(" ").append(std::to_string(other));
     text += "\n";
   }
   if (ExistsUnwritable(file.string().c_str())) return;

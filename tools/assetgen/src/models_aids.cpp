@@ -122,7 +122,7 @@ void MakeOilSquares(Output& out) {
     Mesh m;
     m.BeginGroup("oil", m.AddMaterial(MakeMaterial("oil", "", scale[k], 0.6f, 0.35f, 0, 0, 0.4f)));
     m.Rect(V(0, 0, 0), V(1, 0, 0), V(0, 0, 1), V(0, 1, 0), 1, 1);
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Oil%d.ms3d", k);
     out.Model(name, m);
   }

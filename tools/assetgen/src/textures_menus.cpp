@@ -116,7 +116,7 @@ void MakeMenuTextures(Output& out) {
       img.Box(x0 + 1, 116, x1 - 1, 118, line, 1);
       img.Box(x0 + 1, 2, x0 + 3, 118, line, 1);
       img.Box(x1 - 3, 2, x1 - 1, 118, line, 1);
-      char number[4];
+      char number[12];
       std::snprintf(number, sizeof number, "%d", l + 1);
       DrawTextCentred(img, number, (x0 + x1) / 2, 13, 12, 2, label);
       float f = 96.0f * l;
