@@ -44,7 +44,7 @@ fresh_folder() {  # a clean copy of the game's folder
   local dir
   dir=$(mktemp -d /tmp/quorvex-e2e.XXXXXX)
   cp "$build/quorvex" "$build/config" "$build/quorvex-check" "$dir/"
-  cp -r "$build/data" "$dir/"
+  cp -rL "$build/data" "$dir/"  # -L: a linked data folder is copied, never shared
   echo "$dir"
 }
 
