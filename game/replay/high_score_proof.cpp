@@ -16,6 +16,7 @@
 #include "game/shell/state/game_state.h"
 #include "platform/atomic_file.h"
 #include "platform/file_kind.h"
+#include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ bool ScoresRow(const Proof& proof, int16_t rowScore) {
 // Its size and modification time, as the proof keeps them.
 bool Stamp(const fs::path& path, uint64_t* size, int64_t* time) {
   std::error_code error;
-  if (KindOfFile(path.string().c_str()) != FileKind::Regular) return false;
+  if (KindOfFile(Utf8FromPath(path).c_str()) != FileKind::Regular) return false;
   *size = fs::file_size(path, error);
   if (error) return false;
   *time = static_cast<int64_t>(fs::last_write_time(path, error).time_since_epoch().count());
@@ -53,7 +54,7 @@ bool Stamp(const fs::path& path, uint64_t* size, int64_t* time) {
 
 std::vector<Proof> ReadProofs(const fs::path& file) {
   std::vector<Proof> proofs;
-  if (KindOfFile(file.string().c_str()) != FileKind::Regular) return proofs;
+  if (KindOfFile(Utf8FromPath(file).c_str()) != FileKind::Regular) return proofs;
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line) && proofs.size() < 1000) {
@@ -80,8 +81,9 @@ void WriteProofs(const fs::path& file, const std::vector<Proof>& proofs) {
     for (int other : proof.others) text.append(" ").append(std::to_string(other));
     text += "\n";
   }
-  if (ExistsUnwritable(file.string().c_str())) return;
-  WriteFileAtomically(file.string().c_str(), reinterpret_cast<const uint8_t*>(text.data()),
+  const std::string name = Utf8FromPath(file);
+  if (ExistsUnwritable(name.c_str())) return;
+  WriteFileAtomically(name.c_str(), reinterpret_cast<const uint8_t*>(text.data()),
                       text.size(), nullptr);
 }
 
@@ -89,7 +91,7 @@ void WriteProofs(const fs::path& file, const std::vector<Proof>& proofs) {
 int ScoreOfReplay(const fs::path& path, std::vector<int>* others) {
   Replay replay;
   std::string why;
-  if (!ReadReplayFile(path.string(), &replay, &why)) return -1;
+  if (!ReadReplayFile(Utf8FromPath(path), &replay, &why)) return -1;
   const ReplayOutcome outcome = ResimulateReplay(replay);
   if (!outcome.sound) return -1;
   if (outcome.bowlerCount > 1)
@@ -101,7 +103,7 @@ int ScoreOfReplay(const fs::path& path, std::vector<int>* others) {
 
 void ProveHighScores() {
   std::memset(game.highScoreProven, 0, sizeof game.highScoreProven);
-  const fs::path folder = ReplayFolder();
+  const fs::path folder = PathFromUtf8(ReplayFolder());
   const fs::path proofsFile = folder / kProofsFileName;
   std::vector<Proof> known = ReadProofs(proofsFile);
   std::vector<Proof> kept;

@@ -16,6 +16,7 @@
 #include "game/replay/playback.h"
 #include "platform/atomic_file.h"
 #include "platform/file_kind.h"
+#include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +47,7 @@ std::string WriteNewFile(const fs::path& folder, int64_t now, int16_t score,
   for (int copy = 1; copy < 100; ++copy) {
     std::string name = base;
     if (copy > 1) name.insert(name.size() - 4, "-" + std::to_string(copy));
-    const std::string path = (folder / name).string();
+    const std::string path = Utf8FromPath(folder / name);
     if (KindOfFile(path.c_str()) != FileKind::Missing) continue;
     return WriteFileAtomically(path.c_str(), bytes.data(), bytes.size(), nullptr) ? name : "";
   }
@@ -88,7 +89,7 @@ void ClearOutOldReplays(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = Utf8FromPath(it->path().filename());
     if (IsReplayName(name.c_str()) && it->is_regular_file(error)) names.push_back(name);
   }
   if (names.size() <= static_cast<size_t>(kReplaysKept)) return;
@@ -120,8 +121,7 @@ void LinkFinishedGame(const std::string& name) {
 }  // namespace
 
 std::string ReplayFolder() {
-  const fs::path table(highScoreFileName);
-  return (table.parent_path() / "replays").string();
+  return Utf8FromPath(PathFromUtf8(highScoreFileName).parent_path() / "replays");
 }
 
 std::string ReplayFileName(int64_t seconds, int16_t score) {
@@ -148,11 +148,11 @@ bool SaveFinishedGameReplay(int64_t nowSeconds) {
   if (finished.start && finished.end) {
     const Replay replay = ReplayOf(finished, nowSeconds);
     const std::vector<uint8_t> bytes = EncodeReplayFile(replay);
-    if (!bytes.empty()) name = WriteNewFile(ReplayFolder(), nowSeconds, replay.score, bytes);
+    if (!bytes.empty()) name = WriteNewFile(PathFromUtf8(ReplayFolder()), nowSeconds, replay.score, bytes);
   }
   LinkFinishedGame(name);
   if (name.empty()) return false;
-  ClearOutOldReplays(ReplayFolder());
+  ClearOutOldReplays(PathFromUtf8(ReplayFolder()));
   return true;
 }
 

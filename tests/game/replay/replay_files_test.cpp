@@ -17,6 +17,7 @@
 #include "game/replay/program_tick.h"
 #include "game/replay/replay_files.h"
 #include "game/shell/state/game_state.h"
+#include "platform/utf8_path.h"
 #include "tests/game/replay/replay_games.h"
 #include "tests/support/fresh_game.h"
 #include "tests/support/temp_folder.h"
@@ -164,6 +165,33 @@ TEST_F(ReplayFiles, ARowEnteredBeforeItsFileIsNamedIsLinkedAfterwards) {
   ASSERT_TRUE(SaveFinishedGameReplay(kNow));
   EXPECT_EQ(std::string(game.highScoreReplays[row]), ReplayFileName(kNow, live.frameTotals[9]));
   EXPECT_NE(game.highScoreSaveRequested, 0);
+}
+
+// A save folder named with letters beyond ASCII, as a Windows user's own
+// folder can be: the replay lands in that folder's replays/, under no
+// misread copy of its name, and proves its row there.
+TEST_F(ReplayFiles, ASaveFolderNamedBeyondAsciiHoldsItsReplays) {
+  const std::string folder = "Bowling \xC3\x84 J\xC3\xB6rg";  // UTF-8, as the game names files
+  fs::create_directories(PathFromUtf8(folder));
+  const std::string table = folder + "/highscores.dat";
+  highScoreFileName = table.c_str();
+  LoadHighScores();
+  PlayAndSave();
+  const std::string name = game.finishedGameReplay;
+  ASSERT_FALSE(name.empty());
+  EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(folder + "/replays/" + name)));
+  const int row = EnterInitials();
+  ASSERT_GE(row, 0);
+
+  game = GameState{};
+  LoadHighScores();
+  ProveHighScores();
+  EXPECT_EQ(game.highScoreProven[row], 1);
+  std::vector<std::string> made;
+  for (const auto& entry : fs::directory_iterator("."))
+    made.push_back(Utf8FromPath(entry.path().filename()));
+  EXPECT_EQ(made, std::vector<std::string>{folder});
+  highScoreFileName = "highscores.dat";
 }
 
 }  // namespace
