@@ -54,14 +54,7 @@ export SDL_AUDIODRIVER=dummy  # no sound card here
 wine_run=("$repo/scripts/windows/wine-run.sh" --prefix "$WINEPREFIX" --)
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 
-if [ -n "${QUORVEX_XVFB_DISPLAY:-}" ]; then  # a display number of the caller's choosing
-  Xvfb ":$QUORVEX_XVFB_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=:$QUORVEX_XVFB_DISPLAY
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-else
-  start_xvfb || { echo "windows: could not start Xvfb"; exit 1; }
-fi
+start_xvfb || { echo "windows: could not start Xvfb"; exit 1; }
 cleanup() { WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null; stop_xvfb; }
 trap cleanup EXIT
 
