@@ -12,8 +12,9 @@
 namespace {
 
 // Bold sans-serif faces first, the way GDI would substitute for a bold face it
-// lacks: Arial, Segoe UI, Tahoma (Wine has it), Verdana; then their regular
-// weights.
+// lacks: Arial, Segoe UI, Tahoma, Verdana; then their regular weights. Every
+// Windows has Arial. Wine keeps its own Tahoma outside the Fonts folder, so
+// under Wine without the game's face no text is drawn.
 constexpr const wchar_t* kCandidates[] = {L"arialbd.ttf", L"segoeuib.ttf", L"tahomabd.ttf",
                                           L"verdanab.ttf", L"arial.ttf",    L"segoeui.ttf",
                                           L"tahoma.ttf",   L"verdana.ttf"};
