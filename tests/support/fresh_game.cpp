@@ -10,7 +10,7 @@
 void ResetToFreshGame(uint32_t seed) {
   // A finished game saves its table when the initials end; never into the
   // folder the tests run in.
-  highScoreFileName = "/nonexistent-quorvex-folder/highscores.dat";
+  highScoreFileName = kNowhereHighScoreFile;
   game = GameState{};
   game.quitRequested = 0;
   game.ballIndex = 0;

@@ -7,6 +7,7 @@
 #include "game/menus/screen_flow.h"
 #include "game/menus/starting_values.h"
 #include "game/shell/state/game_state.h"
+#include "tests/support/fresh_game.h"
 
 inline void RunMenuTick() {
   if (game.screenMode > 0) AnimateMenuScreens();
@@ -33,7 +34,7 @@ inline void ResetMenuState() {
   SetStartingValues();
   game.soundEnabled = 0;
   // Saves made by a test that does not care about the file go nowhere.
-  highScoreFileName = "/nonexistent-quorvex-folder/highscores.dat";
+  highScoreFileName = kNowhereHighScoreFile;
   game.ballCount = 10;
   game.ballAngleStep = 36;
   game.cursorX = 500;
