@@ -253,6 +253,82 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
   }
 }
 
+namespace {
+
+using Point = std::array<float, 3>;
+
+Point Along(const Point& p, const Point& d, float t) {
+  return {p[0] + d[0] * t, p[1] + d[1] * t, p[2] + d[2] * t};
+}
+Point Minus(const Point& a, const Point& b) { return Along(a, b, -1); }
+float DotOf(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Point CrossOf(const Point& a, const Point& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+float Length(const Point& p) { return std::sqrt(DotOf(p, p)); }
+
+// Distance along the ray to the triangle, or -1 when the ray misses it.
+float RayHits(const Point& from, const Point& dir, const Point& a, const Point& b, const Point& c) {
+  const Point e1 = Minus(b, a), e2 = Minus(c, a), p = CrossOf(dir, e2);
+  const float det = DotOf(e1, p);
+  if (std::fabs(det) < 1e-9f) return -1;
+  const Point s = Minus(from, a), q = CrossOf(s, e1);
+  const float u = DotOf(s, p) / det, v = DotOf(dir, q) / det;
+  if (u < 0 || v < 0 || u + v > 1) return -1;
+  return DotOf(e2, q) / det;
+}
+
+}  // namespace
+
+// Looking straight into each finger hole, anywhere inside its rim, one sees its
+// floor: no piece of the ball's skin is left across the opening.
+TEST(GeneratedData, TheBallsFingerHolesAreOpen) {
+  const Ms3d m = ReadMs3d(fs::path(kData) / "Ball.ms3d");
+  ASSERT_TRUE(m.ok);
+  // A hole's floor: a triangle deep inside the ball, its normal the hole's axis.
+  std::vector<Point> axes;
+  std::vector<float> radii;
+  for (const Ms3d::Tri& t : m.triangles) {
+    const Point& a = m.vertices[t.v[0]];
+    if (Length(a) > 3.2f) continue;
+    const Point axis = {t.n[0][0], t.n[0][1], t.n[0][2]};
+    size_t h = 0;
+    while (h < axes.size() && DotOf(axes[h], axis) < 0.999f) ++h;
+    if (h == axes.size()) {
+      axes.push_back(axis);
+      radii.push_back(0);
+    }
+    for (uint16_t v : t.v) {
+      const Point& p = m.vertices[v];
+      const Point off = Along(p, axes[h], -DotOf(p, axes[h]));
+      radii[h] = std::max(radii[h], Length(off));
+    }
+  }
+  ASSERT_EQ(axes.size(), 3u) << "two finger holes and a thumb hole";
+  for (size_t h = 0; h < axes.size(); ++h) {
+    const Point& axis = axes[h];
+    const Point side = std::fabs(axis[1]) < 0.9f ? Point{0, 1, 0} : Point{1, 0, 0};
+    Point u = Along(side, axis, -DotOf(side, axis));
+    const float lu = Length(u);
+    for (float& c : u) c /= lu;
+    const Point w = CrossOf(axis, u);
+    for (int k = 0; k < 9; ++k) {
+      const float angle = 0.785f * k, reach = k == 0 ? 0 : 0.6f * radii[h];
+      Point from = Along(Along(axis, axis, 5), u, reach * std::cos(angle));
+      from = Along(from, w, reach * std::sin(angle));
+      const Point dir = {-axis[0], -axis[1], -axis[2]};
+      float nearest = 1e9f;
+      for (const Ms3d::Tri& t : m.triangles) {
+        const auto& corner = m.vertices;
+        const float d = RayHits(from, dir, corner[t.v[0]], corner[t.v[1]], corner[t.v[2]]);
+        if (d > 0) nearest = std::min(nearest, d);
+      }
+      EXPECT_LT(Length(Along(from, dir, nearest)), 3.2f)
+          << "hole " << h << ", ray " << k << " meets the skin";
+    }
+  }
+}
+
 TEST(GeneratedData, SoundsArePcmCues) {
   struct Expect {
     const char* file;

@@ -56,12 +56,19 @@ class BallBuilder {
   }
 
   void AddSphereTriangle(BallVertex a, BallVertex b, BallVertex c, int refine) {
-    // Refine near a hole so its rim comes out round.
+    // Refine near a hole so its rim comes out round. A triangle is near when
+    // its spread around its centre could reach the rim, however coarse the
+    // grid it comes from.
     Vec3 centre = Normalize(a.p + b.p + c.p);
+    float spread = 0;
+    for (const BallVertex* corner : {&a, &b, &c}) {
+      const float cosine = Dot(centre, Normalize(corner->p));
+      spread = std::max(spread, std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+    }
     bool near = false;
     for (const Hole& h : holes_) {
       float angle = std::acos(std::clamp(Dot(centre, h.axis), -1.0f, 1.0f));
-      if (angle < std::asin(h.radius / kBallRadius) + 0.12f) near = true;
+      if (angle < std::asin(h.radius / kBallRadius) + spread + 0.02f) near = true;
     }
     if (near && refine > 0) {
       // Midpoints stay on the parent's flat face: the unrefined neighbours
@@ -105,9 +112,11 @@ class BallBuilder {
   static float RimDistance(const Hole& h) {
     return std::sqrt(kBallRadius * kBallRadius - h.radius * h.radius);
   }
-  // Positive inside the hole's opening.
+  // Positive inside the hole's opening, judged by direction: a point on a
+  // refined triangle's flat face lies below the sphere, by more than the
+  // opening's depth when the grid is coarse.
   float Inside(const BallVertex& v, const Hole& h) const {
-    return Dot(v.p, h.axis) - RimDistance(h);
+    return Dot(Normalize(v.p), h.axis) - RimDistance(h) / kBallRadius;
   }
 
   std::vector<BallVertex> Clip(const std::vector<BallVertex>& poly, size_t h) {
@@ -162,8 +171,11 @@ void MakeBall(Output& out) {
   BallBuilder builder(m, BallHoles());
   // A cube's six faces blown up onto the sphere, each cut at equal angles
   // and mapped to its own cell of the picture: every triangle lies on one
-  // face, and texels keep about the same size all over the ball.
-  const int cuts = 12;
+  // face, and texels keep about the same size all over the ball. Eight cuts
+  // (about 1,450 triangles with the holes): at the largest the game shows a
+  // ball, 200 pixels across on the carousel, twelve showed nothing more, and
+  // the ten carousel balls are most of that screen's drawing.
+  const int cuts = 8;
   for (int f = 0; f < 6; ++f) {
     Vec3 n, sAxis, vAxis;
     BallFaceAxes(f, n, sAxis, vAxis);
