@@ -16,10 +16,10 @@ inline constexpr int kKey0 = '0', kKey9 = '9';
 inline constexpr int kKeyA = 'A', kKeyZ = 'Z';
 inline constexpr int kKeyM = 'M', kKeyO = 'O', kKeyP = 'P', kKeyQ = 'Q', kKeyR = 'R';
 // The keypad's digits, then * + , - . /
-inline constexpr int kKeyNumpad0 = 96, kKeyNumpad9 = 105;
+inline constexpr int kKeyNumpad0 = 96, kKeyNumpad1 = 97, kKeyNumpad9 = 105;
 inline constexpr int kKeyMultiply = 106, kKeyAdd = 107, kKeySeparator = 108,
                      kKeySubtract = 109, kKeyDecimal = 110, kKeyDivide = 111;
-inline constexpr int kKeyF1 = 112, kKeyF4 = 115, kKeyF10 = 121, kKeyF12 = 123;
+inline constexpr int kKeyF1 = 112, kKeyF4 = 115, kKeyF10 = 121, kKeyF11 = 122, kKeyF12 = 123;
 // A game controller's buttons, by their Win32 codes (VK_GAMEPAD_*). A press
 // of one stores its code in lastKeyCode, never the keyboard key it stands for,
 // so no controller button types an initial; the left stick's pushes share the

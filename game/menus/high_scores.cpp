@@ -24,9 +24,11 @@ void SetDefaultHighScores() {
   }
 }
 
+// Space, digits and letters; the keypad's 1 up to F11 share the codes of 'a'
+// to 'z' and are stored as those letters.
 bool AcceptedInitialKey(uint8_t code) {
-  return code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 90) ||
-         (code >= 97 && code <= 122);
+  return code == kKeySpace || (code >= kKey0 && code <= kKey9) || (code >= kKeyA && code <= kKeyZ) ||
+         (code >= kKeyNumpad1 && code <= kKeyF11);
 }
 
 // A controller chooses each initial in place before it moves on: Up steps
@@ -206,7 +208,7 @@ void HandleInitialsEntry() {
   if (open && AcceptedInitialKey(code)) {
     initials[game.entryPos] = static_cast<char>(code);
     ++game.entryPos;
-  } else if (code == 8 || code == kKeyPadLeft) {
+  } else if (code == kKeyBackspace || code == kKeyPadLeft) {
     if (open) initials[game.entryPos] = ' ';
     if (game.entryPos > 0) --game.entryPos;
     initials[game.entryPos] = ' ';
