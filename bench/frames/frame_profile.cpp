@@ -126,8 +126,8 @@ const char* StepOf(const Model& model, DrawVariant variant) {
   if (m == a.leftWallModel.get() || m == a.rightWallModel.get()) return "walls";
   if (m == a.ballReturnModel.get() || m == a.ballReturnShaderModel.get()) return "ball return";
   if (m == a.cursorPinModel.get()) return "cursor";
-  if (In(m, a.pinModels, 4)) return "pins";
-  if (m == a.pinShadowModel.get() || m == a.ballShadowModel.get() || m == a.gutterShadowModel.get())
+  if (In(m, a.pinModels, 4) || In(m, a.pinFarModels, 4)) return "pins";
+  if (m == a.pinShadowModel.get() || m == a.pinShadowFarModel.get() || m == a.ballShadowModel.get() || m == a.gutterShadowModel.get())
     return "shadows";
   if (In(m, a.ballModels, 36) || m == a.ballShineModel.get()) return "balls";
   if (m == a.pinPickerModel.get() || m == a.pinPickerOpenModel.get() ||

@@ -28,6 +28,8 @@ const char* const kPinTextures[4] = {"woodgrainpin.bmp", nullptr, "neonpin1.bmp"
 // Night Glow pins glow: their file carries an emissive material.
 const char* const kPinFiles[4] = {"data/Pin.ms3d", "data/Pin.ms3d", "data/Pin.ms3d",
                                   "data/NightGlowPin.ms3d"};
+const char* const kPinFarFiles[4] = {"data/PinFar.ms3d", "data/PinFar.ms3d", "data/PinFar.ms3d",
+                                     "data/NightGlowPinFar.ms3d"};
 
 }  // namespace
 
@@ -72,6 +74,8 @@ const CatalogueRow kCatalogue[] = {
      false, 6},
     {QV_SLOT(ballReturnModel), "data/BallReturn.ms3d", nullptr, nullptr, nullptr, false, false, 7},
     {QV_SLOT(ballReturnShaderModel), "data/BallReturnShader.ms3d", nullptr, nullptr, nullptr, false, false, 8},
+    {QV_SLOT(pinFarModels), nullptr, kPinFarFiles, nullptr, kPinTextures, false, false, 38},
+    {QV_SLOT(pinShadowFarModel), "data/PinShadowFar.ms3d", nullptr, nullptr, nullptr, false, false, 39},
 };
 const int kCatalogueRowCount = static_cast<int>(std::size(kCatalogue));
 

@@ -26,6 +26,9 @@ struct AssetCatalogue {
       monitorScreenModel;
   std::unique_ptr<Model> monitorNumberModels[13];
   std::unique_ptr<Model> ballReturnModel, ballReturnShaderModel;
+  // Lighter pins and pin shadow for pins drawn small (see PinDrawnSmall).
+  std::unique_ptr<Model> pinFarModels[4];
+  std::unique_ptr<Model> pinShadowFarModel;
 };
 
 extern AssetCatalogue assets;
@@ -61,7 +64,7 @@ std::string CatalogueTexture(const CatalogueRow& row, int index);
 std::vector<std::string> CatalogueModelFiles();
 
 // Start-up, before the window and without a context (no GL texture is made yet):
-// construct all 96 objects, then load them in catalogue order with the ball
+// construct all 101 objects, then load them in catalogue order with the ball
 // probe (sets game.ballCount/ballAngleStep). False on the first failed load, or
 // when no ball texture exists.
 void ConstructModels();

@@ -5,6 +5,7 @@
 #include "game/assets/draw_slot.h"
 #include "game/render/lane_gloss.h"
 #include "game/render/oil_map.h"
+#include "game/render/pin_detail.h"
 #include "game/render/soft_shadow.h"
 #include "game/shell/state/frame_view.h"
 #include "game/assets/asset_catalogue.h"
@@ -21,7 +22,11 @@ constexpr float kBallShadowDarkness = 0.6f;
 using V = DrawVariant;
 
 const std::unique_ptr<Model>& CurrentBall(const FrameView& view) { return SlotAt(assets.ballModels, view.ballIndex); }
-const std::unique_ptr<Model>& CurrentPin(const FrameView& view) { return SlotAt(assets.pinModels, view.pinStyle); }
+// The pin style's model, the lighter one where the pin is drawn small; with
+// the pin's position current.
+const std::unique_ptr<Model>& CurrentPin(const FrameView& view) {
+  return SlotAt(PinDrawnSmall() ? assets.pinFarModels : assets.pinModels, view.pinStyle);
+}
 
 // A lane model, each of its lanes glossed by its own deck lights.
 void DrawLaneModel() {
@@ -148,8 +153,9 @@ void DrawPinShadows(const FrameView& view) {
     if (pin.inPlay != 1 || pin.pitDepth != 0) continue;
     glTranslatef(0, pin.z, 0);
     glTranslatef(pin.x, 0, pin.y);
+    const bool small = PinDrawnSmall();
     RotatePin(pin);
-    DrawSlot(assets.pinShadowModel, V::Silhouette);
+    DrawSlot(small ? assets.pinShadowFarModel : assets.pinShadowModel, V::Silhouette);
     UnrotatePin(pin);
     glTranslatef(-pin.x, 0, -pin.y);
     glTranslatef(0, -pin.z, 0);
@@ -159,12 +165,12 @@ void DrawPinShadows(const FrameView& view) {
 }
 
 void DrawPins(const FrameView& view) {
-  const std::unique_ptr<Model>& model = CurrentPin(view);
   for (const Pin& pin : view.drawnPins) {
     if (pin.inPlay != 1) continue;
     const float height = pin.pitDepth + pin.z;
     glTranslatef(0, height, 0);
     glTranslatef(pin.x, 0, pin.y);
+    const std::unique_ptr<Model>& model = CurrentPin(view);
     RotatePin(pin);
     DrawSlot(model, V::Plain);
     UnrotatePin(pin);

@@ -2,22 +2,13 @@
 
 #include <GL/glu.h>
 
+#include "game/assets/asset_catalogue.h"
 #include "game/shell/state/game_state.h"
 #include "game/render/renderer_setup.h"
 #include "game/render/viewport.h"
 
 namespace {
 DrawRecorder* activeRecorder = nullptr;
-
-template <typename Slot>
-void Fill(Slot& slot) {
-  slot = std::make_unique<EmptyModel>();
-}
-
-template <typename Slot, size_t n>
-void Fill(Slot (&slots)[n]) {
-  for (Slot& slot : slots) slot = std::make_unique<EmptyModel>();
-}
 }  // namespace
 
 SquareModel::SquareModel(float size, const float rgb[3]) {
@@ -54,19 +45,9 @@ SquareModel::SquareModel(float size, const float rgb[3]) {
 }
 
 void FillCatalogueWithEmptyModels() {
-  AssetCatalogue& a = assets;
-  Fill(a.ballBackdropModel), Fill(a.titleBackdropModel), Fill(a.optionsBackdropModel);
-  Fill(a.highScoreBackdropModel), Fill(a.pinModels), Fill(a.cursorPinModel);
-  Fill(a.pinPickerModel), Fill(a.pinPickerOpenModel), Fill(a.pinPickerCaseModel);
-  Fill(a.sweeperModel), Fill(a.sweeperBannerModel), Fill(a.pinShadowModel);
-  Fill(a.handModel), Fill(a.handReleasedModel), Fill(a.forearmModel), Fill(a.upperArmModel);
-  Fill(a.ballModels), Fill(a.gutterShadowModel), Fill(a.ballShineModel), Fill(a.ballShadowModel);
-  Fill(a.aimArrowModel), Fill(a.aimArrowHeadModel), Fill(a.arrowBaseModel);
-  Fill(a.arrowMidModel), Fill(a.arrowHeadModel), Fill(a.powerBaseModel);
-  Fill(a.powerSidesModel), Fill(a.powerMeterModel), Fill(a.oilModels), Fill(a.laneModel);
-  Fill(a.ceilingModel), Fill(a.rightWallModel), Fill(a.leftWallModel);
-  Fill(a.monitorScreenModel), Fill(a.monitorNumberModels), Fill(a.ballReturnModel);
-  Fill(a.ballReturnShaderModel);
+  for (int r = 0; r < kCatalogueRowCount; ++r)
+    for (int i = 0; i < kCatalogue[r].count; ++i)
+      kCatalogue[r].firstSlot(assets)[i] = std::make_unique<EmptyModel>();
 }
 
 DrawRecorder::DrawRecorder() {

@@ -22,7 +22,8 @@ std::string BallTexture(int i) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(CatalogueModelFiles().size(), 44u);  // the Night Glow pin has a file of its own
+    // The Night Glow pin has a file of its own, as do the lighter pins.
+    ASSERT_EQ(CatalogueModelFiles().size(), 47u);
     Ms3dFixture fixture;
     fixture.AddSquare(0, 0, 1, 1, 0);
     fixture.materials.resize(1);
@@ -64,7 +65,7 @@ class CatalogueTest : public ::testing::Test {
   std::vector<std::string> loads, probes;
 };
 
-TEST_F(CatalogueTest, ConstructsAllNinetySixObjectsEmpty) {
+TEST_F(CatalogueTest, ConstructsEveryObjectEmpty) {
   int constructed = 0;
   const AssetCatalogue& a = assets;
   auto count = [&](const std::unique_ptr<Model>& slot) {
@@ -87,7 +88,9 @@ TEST_F(CatalogueTest, ConstructsAllNinetySixObjectsEmpty) {
   for (auto& slot : a.ballModels) count(slot);
   for (auto& slot : a.oilModels) count(slot);
   for (auto& slot : a.monitorNumberModels) count(slot);
-  EXPECT_EQ(constructed, 96);
+  count(a.pinShadowFarModel);
+  for (auto& slot : a.pinFarModels) count(slot);
+  EXPECT_EQ(constructed, 101);
 }
 
 TEST_F(CatalogueTest, LoadsInStartUpOrderWithOverrides) {
@@ -116,6 +119,10 @@ TEST_F(CatalogueTest, LoadsInStartUpOrderWithOverrides) {
   }
   expected.push_back("data/BallReturn.ms3d");
   expected.push_back("data/BallReturnShader.ms3d");
+  for (const char* far : {"data/PinFar.ms3d woodgrainpin.bmp", "data/PinFar.ms3d",
+                          "data/PinFar.ms3d neonpin1.bmp", "data/NightGlowPinFar.ms3d neonpin2.bmp",
+                          "data/PinShadowFar.ms3d"})
+    expected.push_back(far);
   EXPECT_EQ(loads, expected);
   EXPECT_STREQ(assets.pinModels[1]->materials[0].textureFileName.get(), "own.bmp");
   EXPECT_STREQ(assets.monitorNumberModels[7]->materials[0].textureFileName.get(), "number07.bmp");

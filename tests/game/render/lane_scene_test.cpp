@@ -169,6 +169,26 @@ TEST_F(LaneSceneTest, PinsAndShadowsByPlayAndPitDepth) {
   EXPECT_FLOAT_EQ(pins[1].modelview[14], -8);
 }
 
+// A pin far down the view, drawn small, takes the lighter pin and shadow of its
+// style; one near the eye the full ones.
+TEST_F(LaneSceneTest, PinsDrawnSmallTakeTheLighterModels) {
+  frameView.pinStyle = 3;
+  for (Pin& pin : frameView.drawnPins) pin.inPlay = 0;
+  frameView.drawnPins[0].inPlay = 1;
+  frameView.drawnPins[0].z = 7.5f;
+  frameView.drawnPins[0].y = -3000;
+  frameView.drawnPins[1].inPlay = 1;
+  frameView.drawnPins[1].z = 7.5f;
+  frameView.drawnPins[1].y = -20;
+  DrawPinShadows(frameView);
+  DrawPins(frameView);
+  EXPECT_EQ(recorder.Count(assets.pinFarModels[3], V::Plain), 1);
+  EXPECT_EQ(recorder.Count(assets.pinModels[3], V::Plain), 1);
+  EXPECT_EQ(recorder.Count(assets.pinShadowFarModel, V::Silhouette), 1);
+  EXPECT_EQ(recorder.Count(assets.pinShadowModel, V::Silhouette), 1);
+  EXPECT_FLOAT_EQ(recorder.Of(assets.pinFarModels[3])[0].modelview[14], -3000);
+}
+
 TEST_F(LaneSceneTest, OutOfRangeStyleAndBallIndexAreClamped) {
   frameView.pinStyle = 9;
   frameView.ballIndex = -4;

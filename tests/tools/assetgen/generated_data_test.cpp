@@ -204,6 +204,8 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       // A regulation pin, 15 tall about its centre, 4.766 at its widest.
       {"Pin.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.03f},
       {"PinShadow.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.1f},
+      {"PinFar.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.1f},
+      {"PinShadowFar.ms3d", {-2.383f, -7.5f, -2.383f}, {2.383f, 7.5f, 2.383f}, 0.2f},
       // 2 tall, its tip 0.9 up and 0.9 left of the cursor point once turned.
       {"MousePin.ms3d", {-0.318f, -0.727f, -0.318f}, {0.318f, 1.273f, 0.318f}, 0.02f},
       // Radius 4 about the origin; the finger holes stay inside.

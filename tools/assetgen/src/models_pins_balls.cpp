@@ -22,6 +22,10 @@ Material PinMaterial(float emission) {
   return MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f, 0.5f, 0.9f, 70, emission);
 }
 
+Material NightGlowMaterial() {
+  return MakeMaterial("glowing pin", "neonpin2.bmp", V(1, 1, 1), 0.5f, 0.35f, 0.9f, 70, 0.75f);
+}
+
 // ---- Ball with finger holes -------------------------------------------------
 
 constexpr float kBallRadius = 4;
@@ -256,8 +260,7 @@ void MakePinModels(Output& out) {
      // catalogue loads that style from it (Pin.ms3d's material is shared by
      // all four styles, which differ only by their texture).
     Mesh m;
-    Material glow = MakeMaterial("glowing pin", "neonpin2.bmp", V(1, 1, 1), 0.5f, 0.35f, 0.9f, 70, 0.75f);
-    m.BeginGroup("pin", m.AddMaterial(glow));
+    m.BeginGroup("pin", m.AddMaterial(NightGlowMaterial()));
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 20, 0.5f, 1.5f);
     out.Model("NightGlowPin.ms3d", m);
   }
@@ -266,6 +269,28 @@ void MakePinModels(Output& out) {
     m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("pin shadow", "", V(0, 0, 0), 1, 1)));
     m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 2), 12);
     out.Model("PinShadow.ms3d", m);
+  }
+  // The pins and the shadow the game draws where a pin is drawn less than 40
+  // pixels tall (from the stance, the low and the overhead views): every
+  // fourth ring and 12 sides are within a fifth of a pixel of the full pin
+  // there, at a third of its triangles.
+  {
+    Mesh m;
+    m.BeginGroup("pin", m.AddMaterial(PinMaterial(0.05f)));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 4), 12, 0.5f, 1.5f);
+    out.Model("PinFar.ms3d", m);
+  }
+  {
+    Mesh m;
+    m.BeginGroup("pin", m.AddMaterial(NightGlowMaterial()));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 4), 12, 0.5f, 1.5f);
+    out.Model("NightGlowPinFar.ms3d", m);
+  }
+  {
+    Mesh m;
+    m.BeginGroup("shadow", m.AddMaterial(MakeMaterial("pin shadow", "", V(0, 0, 0), 1, 1)));
+    m.Lathe(V(0, -7.5f, 0), ScaledProfile(1, 4), 8);
+    out.Model("PinShadowFar.ms3d", m);
   }
   {  // Menu cursor: a pin 2 tall pointing up its axis, which the menu turns
      // 45 degrees to the upper left. The menus' hit boxes lie below and to the
