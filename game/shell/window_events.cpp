@@ -1,9 +1,8 @@
 #include "game/shell/window_events.h"
 
-#include <cstring>
-
-#include "game/shell/state/game_state.h"
 #include "game/render/viewport.h"
+#include "game/shell/key_taps.h"
+#include "game/shell/state/game_state.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/virtual_keys.h"
 
@@ -25,20 +24,20 @@ void RecordKeyDown(uint8_t key, uint8_t padCode) {
   if (key == 0 && padCode == 0) return;
   std::lock_guard<std::mutex> lock(gameMutex);
   game.lastKeyCode = padCode != 0 ? padCode : key;
-  if (key != 0) game.keyDown[key] = 1;
+  if (key != 0) PressKey(key);
 }
 
 // Also for system key-ups: a key held while Alt went down must not stay down.
 void RecordKeyUp(uint8_t key) {
   if (key == 0) return;
   std::lock_guard<std::mutex> lock(gameMutex);
-  game.keyDown[key] = 0;
+  ReleaseKey(key);
 }
 
 // Key-ups go to whichever window has the focus then, so none would arrive.
-void ReleaseAllKeys() {
+void ReleaseKeysOnFocusLoss() {
   std::lock_guard<std::mutex> lock(gameMutex);
-  std::memset(game.keyDown, 0, sizeof game.keyDown);
+  ReleaseAllKeys();
 }
 
 WindowAction SystemKey(const WindowEvent& event) {
@@ -100,7 +99,7 @@ WindowAction HandleWindowEvent(const WindowEvent& event) {
       Resize(event.width, event.height);
       break;
     case WindowEventType::FocusLost:
-      ReleaseAllKeys();
+      ReleaseKeysOnFocusLoss();
       break;
     case WindowEventType::FocusGained:
     case WindowEventType::Quit:

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
+#include "game/shell/key_taps.h"
+#include "game/shell/sim_timer.h"
 #include "game/shell/state/game_state.h"
 #include "platform/headless/headless_gl.h"
 #include "platform/sdl/sdl_gamepads.h"
@@ -23,7 +26,10 @@ WindowEvent Make(WindowEventType type, uint8_t key = 0, bool alt = false, bool r
 
 class WindowEvents : public ::testing::Test {
  protected:
-  void SetUp() override { game = GameState{}; }
+  void SetUp() override {
+    game = GameState{};
+    ReleaseAllKeys();
+  }
 };
 
 TEST_F(WindowEvents, KeysAreRecordedByCodeAndRepeatsStoreTheCodeAgain) {
@@ -38,6 +44,7 @@ TEST_F(WindowEvents, KeysAreRecordedByCodeAndRepeatsStoreTheCodeAgain) {
 
   HandleWindowEvent(Make(WindowEventType::KeyDown, 40));
   EXPECT_EQ(game.lastKeyCode, 40);
+  EndKeyPeriod();  // a tick has seen both down
   HandleWindowEvent(Make(WindowEventType::KeyUp, 65));
   EXPECT_EQ(game.keyDown[65], 0);
   EXPECT_EQ(game.keyDown[40], 1);
@@ -76,6 +83,7 @@ TEST_F(WindowEvents, SystemKeysAreNotGameInput) {
 
 TEST_F(WindowEvents, KeyHeldWhileAltGoesDownIsReleased) {
   HandleWindowEvent(Make(WindowEventType::KeyDown, 37));
+  EndKeyPeriod();
   HandleWindowEvent(Make(WindowEventType::SystemKeyUp, 37, true));
   EXPECT_EQ(game.keyDown[37], 0);
 }
@@ -101,6 +109,7 @@ TEST_F(WindowEvents, AControllerPressHoldsItsKeyAndLeavesItsOwnCode) {
   EXPECT_EQ(game.lastKeyCode, kKeyPadLeftShoulder);
   EXPECT_EQ(game.keyDown[0], 0);
 
+  EndKeyPeriod();
   y.type = WindowEventType::KeyUp;
   HandleWindowEvent(y);
   EXPECT_EQ(game.keyDown[kKeyQ], 0);
@@ -108,9 +117,9 @@ TEST_F(WindowEvents, AControllerPressHoldsItsKeyAndLeavesItsOwnCode) {
 }
 
 // Two controllers pressed, pushed and pulled out at random, their events
-// through the platform's translation and this handling: at every step each
-// key is down exactly while some controller holds it, and once both are gone
-// nothing is.
+// through the platform's translation and this handling, a timer period after
+// each: at every step each key is down exactly while some controller holds
+// it, and once both are gone nothing is.
 TEST_F(WindowEvents, ControllersComingAndGoingLeaveNoKeyStuck) {
   CloseGamepads();
   const Uint8 buttons[] = {SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,
@@ -146,6 +155,7 @@ TEST_F(WindowEvents, ControllersComingAndGoingLeaveNoKeyStuck) {
     GamepadEvents out;
     ASSERT_TRUE(TranslateGamepadEvent(sdl, &out));
     for (int i = 0; i < out.count; ++i) HandleWindowEvent(out.events[i]);
+    EndKeyPeriod();
   };
 
   std::mt19937 random(18);
@@ -186,6 +196,50 @@ TEST_F(WindowEvents, ControllersComingAndGoingLeaveNoKeyStuck) {
   }
   for (int key = 0; key < 256; ++key) EXPECT_EQ(game.keyDown[key], 0) << key;
   CloseGamepads();
+}
+
+// The main loop takes every waiting event before it draws: a tap shorter
+// than a frame comes as a press and a release with no timer period between.
+TEST_F(WindowEvents, ATapNoPeriodSawIsHeldThroughTheNextPeriod) {
+  struct Step {
+    const char* what;  // d: key down, u: key up, p: a timer period ends, f: focus lost
+    const char* downAfterEach;
+  };
+  const Step steps[] = {
+      {"dup", "110"},    // the tap: held until a period has seen it
+      {"dpu", "110"},    // held across a period: let go at once
+      {"dupu", "1100"},  // the second release is not kept waiting
+      {"dudp", "1111"},  // pressed again before the period: stays down
+      {"dudpu", "11110"},
+      {"duf", "110"},    // the focus gone: nothing waits
+      {"dufp", "1100"},
+      {"dufdp", "11011"},  // a later press is not let go by the lost tap
+  };
+  for (const Step& step : steps) {
+    game = GameState{};
+    ReleaseAllKeys();
+    EndKeyPeriod();
+    std::string seen;
+    for (const char* c = step.what; *c; ++c) {
+      if (*c == 'd') HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyEnter));
+      if (*c == 'u') HandleWindowEvent(Make(WindowEventType::KeyUp, kKeyEnter));
+      if (*c == 'p') EndKeyPeriod();
+      if (*c == 'f') HandleWindowEvent(Make(WindowEventType::FocusLost));
+      seen += game.keyDown[kKeyEnter] ? '1' : '0';
+    }
+    EXPECT_EQ(seen, step.downAfterEach) << step.what;
+  }
+}
+
+// Through the timer's real period: a tap of Enter on the title opens the ball
+// selection, and Enter is up once that period has run.
+TEST_F(WindowEvents, ATapBetweenTwoTimerPeriodsReachesTheTick) {
+  game.screenMode = TitleMenu;
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyEnter));
+  HandleWindowEvent(Make(WindowEventType::KeyUp, kKeyEnter));
+  SimTimerTick();
+  EXPECT_EQ(game.screenMode, BallSelect);
+  EXPECT_EQ(game.keyDown[kKeyEnter], 0);
 }
 
 TEST_F(WindowEvents, CloseBoxQuits) {
