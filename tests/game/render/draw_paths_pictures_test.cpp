@@ -97,7 +97,11 @@ class DrawPathsPictures : public ::testing::Test {
     const std::vector<uint8_t> literal = Draw(ModelDrawPath::Literal);
     const std::vector<uint8_t> compiled = Draw(ModelDrawPath::Compiled);
     const Difference d = Compare(literal, compiled);
-    if (d.count != 0) pictures->gl->WritePng(std::string(kCaptureDir) + "/" + name + "-compiled.png");
+    if (d.count != 0) {
+      std::string path = kCaptureDir;  // appended, not added: GCC 12 misreads a literal's + as overrunning
+      path.append("/").append(name).append("-compiled.png");
+      pictures->gl->WritePng(path);
+    }
     EXPECT_EQ(d.count, 0) << "pixels differ, the first at (" << d.x << ", " << d.y << ")";
   }
 };

@@ -21,7 +21,9 @@
 namespace {
 
 std::string ReadScript(const std::string& name) {
-  std::ifstream in(std::string(QUORVEX_SCRIPTS_DIR) + "/" + name);
+  std::string path = QUORVEX_SCRIPTS_DIR;  // appended: GCC 12 misreads a literal's + as overrunning
+  path.append("/").append(name);
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
