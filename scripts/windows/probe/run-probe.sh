@@ -44,7 +44,7 @@ mkdir -p "$run"
 if [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; then
   echo "display :$display_number is taken"; exit 1
 fi
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=:$display_number
 Cleanup() { wineserver -k 2>/dev/null; kill "$xvfb_pid" 2>/dev/null; }
