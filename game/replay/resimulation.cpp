@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kSlots = 21;
-
 // The sheet of the bowler who was up before the tick: still the current one,
 // or put away when his frame ended in it.
 const int16_t* SheetOf(int bowler) {
@@ -23,9 +21,9 @@ const int16_t* SheetOf(int bowler) {
 
 // The balls scored by the tick just run: a slot of the bowler's sheet that
 // was empty before it.
-void NoteScoredBalls(const int16_t (&before)[kSlots], int16_t bowler, std::vector<BallResult>& balls) {
+void NoteScoredBalls(const int16_t (&before)[kBallSlots], int16_t bowler, std::vector<BallResult>& balls) {
   const int16_t* after = SheetOf(bowler);
-  for (int slot = 0; slot < kSlots; ++slot) {
+  for (int slot = 0; slot < kBallSlots; ++slot) {
     if (before[slot] != -1 || after[slot] == -1) continue;
     BallResult ball;
     ball.bowler = BowlerCount() < 2 ? 0 : bowler;
@@ -47,7 +45,7 @@ void Play(const Replay& replay, ReplayOutcome& outcome) {
   InputCursor cursor(&replay.log, 0);
   TickInput input;
   for (uint64_t tick = 1; cursor.Next(&input); ++tick) {
-    int16_t before[kSlots];
+    int16_t before[kBallSlots];
     std::memcpy(before, game.ballMarks, sizeof before);
     const int16_t bowler = game.currentBowler;
     WriteTickInput(input, game);

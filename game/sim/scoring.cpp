@@ -12,11 +12,10 @@ constexpr int16_t kNotBowled = -1;
 constexpr int16_t kSpare = 10;
 constexpr int16_t kStrike = 11;
 constexpr int16_t kMissedSecond = 12;
-constexpr int kSlots = 21;
 constexpr int kFrames = 10;
 constexpr int kLastFrame = 9;
 
-int16_t Mark(int slot) { return slot >= 0 && slot < kSlots ? game.ballMarks[slot] : kNotBowled; }
+int16_t Mark(int slot) { return slot >= 0 && slot < kBallSlots ? game.ballMarks[slot] : kNotBowled; }
 
 // Pins a slot stands for. A spare counts what the previous ball left.
 int PinsOf(int slot) {
@@ -99,7 +98,7 @@ void ScoreBall() {
   int b = game.ballInFrame;
   int slot = 2 * f + b;
   // Bookkeeping outside the sheet records nothing rather than write past it.
-  if (f < 0 || f >= kFrames || b < 0 || b > 2 || slot >= kSlots) return;
+  if (f < 0 || f >= kFrames || b < 0 || b > 2 || slot >= kBallSlots) return;
   int standing = CountPinsInPlay();
   int k = game.pinsKnocked;
   bool atStandingPins = DueBallFacesStandingPins();
@@ -133,6 +132,6 @@ bool DueBallFacesStandingPins() {
   int b = game.ballInFrame;
   if (f < 0 || f >= kFrames || b < 1 || b > 2) return false;
   int slot = 2 * f + b;
-  if (slot >= kSlots || Mark(slot) != kNotBowled) return false;
+  if (slot >= kBallSlots || Mark(slot) != kNotBowled) return false;
   return LeftPinsAtItsRack(slot - 1);
 }

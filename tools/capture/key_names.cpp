@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "platform/virtual_keys.h"
+
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -18,9 +20,11 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"enter", 13}, {"return", 13}, {"escape", 27}, {"esc", 27},      {"space", 32},
-    {"backspace", 8}, {"tab", 9},  {"left", 37},   {"up", 38},       {"right", 39},
-    {"down", 40},  {"shift", 16},  {"control", 17}, {"ctrl", 17},
+    {"enter", kKeyEnter},   {"return", kKeyEnter},       {"escape", kKeyEscape},
+    {"esc", kKeyEscape},    {"space", kKeySpace},        {"backspace", kKeyBackspace},
+    {"tab", kKeyTab},       {"left", kKeyLeft},          {"up", kKeyUp},
+    {"right", kKeyRight},   {"down", kKeyDown},          {"shift", kKeyShift},
+    {"control", kKeyControl}, {"ctrl", kKeyControl},
 };
 
 // "prefix<n>" with first <= n <= last gives base + n - first.
@@ -41,13 +45,13 @@ int KeyCodeByName(std::string_view text) {
   const std::string name = Lower(text);
   if (name.size() == 1) {
     const char ch = name[0];
-    if (ch >= 'a' && ch <= 'z') return 'A' + (ch - 'a');
-    if (ch >= '0' && ch <= '9') return ch;
+    if (ch >= 'a' && ch <= 'z') return kKeyA + (ch - 'a');
+    if (ch >= '0' && ch <= '9') return kKey0 + (ch - '0');
   }
   for (const NamedKey& key : kNamedKeys)
     if (name == key.name) return key.code;
-  if (int code = NumberedKey(name, "numpad", 0, 9, 96)) return code;
-  if (int code = NumberedKey(name, "f", 1, 12, 112)) return code;
+  if (int code = NumberedKey(name, "numpad", 0, 9, kKeyNumpad0)) return code;
+  if (int code = NumberedKey(name, "f", 1, 12, kKeyF1)) return code;
   int code = 0;
   auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), code);
   if (error == std::errc() && rest == name.data() + name.size() && code >= 1 && code <= 255)

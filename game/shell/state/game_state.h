@@ -41,6 +41,9 @@ struct AtomicFlag {
 // Bowlers sharing the lane at most.
 inline constexpr int kMaxBowlers = 6;
 
+// A score sheet's ball marks: two balls in each of nine frames, three in the tenth.
+inline constexpr int kBallSlots = 21;
+
 // Room for a replay's file name under replays/ ("20261218-194512-187.qvr"),
 // its terminator included.
 inline constexpr int kReplayNameSize = 32;
@@ -153,7 +156,7 @@ struct Pin {
   /* Scoring (game/sim/scoring.*) */                                          \
   X(int16_t, frameIndex, , 0)                                                 \
   X(int16_t, ballInFrame, , 0)                                                \
-  X(int16_t, ballMarks, [21], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, \
+  X(int16_t, ballMarks, [kBallSlots], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, \
                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1})      \
   X(int16_t, frameTotals, [10], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1})   \
   X(int16_t, gameOver, , 0)                                                   \
@@ -245,7 +248,7 @@ struct Pin {
   X(int16_t, pickingBowler, , 0)               /* whose ball the carousel picks */ \
   X(int16_t, currentBowler, , 0)               /* whose sheet is the one above */ \
   X(int16_t, bowlerBalls, [kMaxBowlers], {})   /* each bowler's ball for the game */ \
-  X(int16_t, bowlerMarks, [kMaxBowlers][21], {}) \
+  X(int16_t, bowlerMarks, [kMaxBowlers][kBallSlots], {}) \
   X(int16_t, bowlerTotals, [kMaxBowlers][10], {}) \
   X(int16_t, bowlerFrameIndex, [kMaxBowlers], {}) \
   X(int16_t, bowlerBallInFrame, [kMaxBowlers], {}) \

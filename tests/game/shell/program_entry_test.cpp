@@ -12,6 +12,7 @@
 #include "game/shell/state/game_state.h"
 #include "game/shell/window_events.h"
 #include "platform/message_box.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(ProgramEntry, CloseRequestEndsTheLoopAndShutsDownInOrder) {
   // Three events are waiting at the start: all are handled before any frame.
   queue = {Event(WindowEventType::KeyDown), Event(WindowEventType::LeftButtonDown),
            Event(WindowEventType::RightButtonDown)};
-  queue[0].key = 65;
+  queue[0].key = kKeyA;
   onDraw = [](int frame) {
     if (frame == 3) queue.push_back(Event(WindowEventType::CloseRequested));
   };
@@ -145,7 +146,7 @@ TEST_F(ProgramEntry, CloseRequestEndsTheLoopAndShutsDownInOrder) {
                                    "dispatch", "stopTimer", "destroyGameWindow",
                                    "closeSoundCues", "clock",
                                    "box FRAMERATE TEST: FPS: 0.300000"}));
-  EXPECT_EQ(game.keyDown[65], 1);
+  EXPECT_EQ(game.keyDown[kKeyA], 1);
   EXPECT_NE(game.quitRequested, 0);
   EXPECT_EQ(game.ballIndex, 0);
   EXPECT_EQ(game.entryRow, -1);

@@ -33,22 +33,22 @@ class WindowEvents : public ::testing::Test {
 };
 
 TEST_F(WindowEvents, KeysAreRecordedByCodeAndRepeatsStoreTheCodeAgain) {
-  EXPECT_EQ(HandleWindowEvent(Make(WindowEventType::KeyDown, 65)), WindowAction::None);
-  EXPECT_EQ(game.keyDown[65], 1);
-  EXPECT_EQ(game.lastKeyCode, 65);
+  EXPECT_EQ(HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyA)), WindowAction::None);
+  EXPECT_EQ(game.keyDown[kKeyA], 1);
+  EXPECT_EQ(game.lastKeyCode, kKeyA);
 
   game.lastKeyCode = 0;  // the initials entry consumed it
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 65, false, true));
-  EXPECT_EQ(game.lastKeyCode, 65);
-  EXPECT_EQ(game.keyDown[65], 1);
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyA, false, true));
+  EXPECT_EQ(game.lastKeyCode, kKeyA);
+  EXPECT_EQ(game.keyDown[kKeyA], 1);
 
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 40));
-  EXPECT_EQ(game.lastKeyCode, 40);
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyDown));
+  EXPECT_EQ(game.lastKeyCode, kKeyDown);
   EndKeyPeriod();  // a tick has seen both down
-  HandleWindowEvent(Make(WindowEventType::KeyUp, 65));
-  EXPECT_EQ(game.keyDown[65], 0);
-  EXPECT_EQ(game.keyDown[40], 1);
-  EXPECT_EQ(game.lastKeyCode, 40);
+  HandleWindowEvent(Make(WindowEventType::KeyUp, kKeyA));
+  EXPECT_EQ(game.keyDown[kKeyA], 0);
+  EXPECT_EQ(game.keyDown[kKeyDown], 1);
+  EXPECT_EQ(game.lastKeyCode, kKeyDown);
 }
 
 TEST_F(WindowEvents, KeysWithoutACodeAreIgnored) {
@@ -64,14 +64,14 @@ TEST_F(WindowEvents, SystemKeysAreNotGameInput) {
     WindowAction action;
   };
   const Case cases[] = {
-      {"Alt+F4", Make(WindowEventType::SystemKeyDown, 115, true), WindowAction::PostQuit},
-      {"Alt+Enter", Make(WindowEventType::SystemKeyDown, 13, true),
+      {"Alt+F4", Make(WindowEventType::SystemKeyDown, kKeyF4, true), WindowAction::PostQuit},
+      {"Alt+Enter", Make(WindowEventType::SystemKeyDown, kKeyEnter, true),
        WindowAction::ToggleFullScreen},
-      {"Alt+Enter held", Make(WindowEventType::SystemKeyDown, 13, true, true),
+      {"Alt+Enter held", Make(WindowEventType::SystemKeyDown, kKeyEnter, true, true),
        WindowAction::None},
-      {"F10", Make(WindowEventType::SystemKeyDown, 121), WindowAction::None},
-      {"Alt+A", Make(WindowEventType::SystemKeyDown, 65, true), WindowAction::None},
-      {"Alt", Make(WindowEventType::SystemKeyDown, 18, true), WindowAction::None},
+      {"F10", Make(WindowEventType::SystemKeyDown, kKeyF10), WindowAction::None},
+      {"Alt+A", Make(WindowEventType::SystemKeyDown, kKeyA, true), WindowAction::None},
+      {"Alt", Make(WindowEventType::SystemKeyDown, kKeyAlt, true), WindowAction::None},
   };
   for (const Case& c : cases) {
     game = GameState{};
@@ -82,18 +82,18 @@ TEST_F(WindowEvents, SystemKeysAreNotGameInput) {
 }
 
 TEST_F(WindowEvents, KeyHeldWhileAltGoesDownIsReleased) {
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 37));
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyLeft));
   EndKeyPeriod();
-  HandleWindowEvent(Make(WindowEventType::SystemKeyUp, 37, true));
-  EXPECT_EQ(game.keyDown[37], 0);
+  HandleWindowEvent(Make(WindowEventType::SystemKeyUp, kKeyLeft, true));
+  EXPECT_EQ(game.keyDown[kKeyLeft], 0);
 }
 
 TEST_F(WindowEvents, LosingTheFocusReleasesHeldKeys) {
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 13));
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 39));
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyEnter));
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyRight));
   HandleWindowEvent(Make(WindowEventType::FocusLost));
-  EXPECT_EQ(game.keyDown[13], 0);
-  EXPECT_EQ(game.keyDown[39], 0);
+  EXPECT_EQ(game.keyDown[kKeyEnter], 0);
+  EXPECT_EQ(game.keyDown[kKeyRight], 0);
 }
 
 TEST_F(WindowEvents, AControllerPressHoldsItsKeyAndLeavesItsOwnCode) {
@@ -252,7 +252,7 @@ TEST_F(WindowEvents, ClicksLatchAndAreNeverClearedHere) {
   EXPECT_EQ(game.leftButtonClicked, 1);
   EXPECT_EQ(game.rightButtonClicked, 0);
   HandleWindowEvent(Make(WindowEventType::RightButtonDown));
-  HandleWindowEvent(Make(WindowEventType::KeyDown, 65));
+  HandleWindowEvent(Make(WindowEventType::KeyDown, kKeyA));
   EXPECT_EQ(game.leftButtonClicked, 1);
   EXPECT_EQ(game.rightButtonClicked, 1);
 }

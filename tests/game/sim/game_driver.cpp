@@ -182,7 +182,7 @@ bool GameDriver::Fail(const std::string& why) {
 bool GameDriver::Tick() {
   if (!failure_.empty()) return false;
   if (beforeTick) beforeTick(ticks_);
-  int16_t marksBefore[21];
+  int16_t marksBefore[kBallSlots];
   std::memcpy(marksBefore, game.ballMarks, sizeof marksBefore);
   // Until the ball is scored its knocked pins are still in play: these are the
   // pins it was bowled at. A fresh rack may replace them in the scoring tick.

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     GameDriver driver;
     uint64_t hash = 1469598103934665603ull;
-    int16_t marks[21];
+    int16_t marks[kBallSlots];
     std::memcpy(marks, game.ballMarks, sizeof marks);
     // Before each tick: the state the last one left, when it marked a ball.
     driver.beforeTick = [&](long) {

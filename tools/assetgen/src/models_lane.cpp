@@ -5,17 +5,19 @@
 // 6-inch capping between neighbours. The unit spans x -33..99.
 #include <cmath>
 
+#include "game/shell/state/lane_geometry.h"
 #include "output.h"
 
 namespace {
 
 // Lane surface pieces: pin deck, pine, heads (with arrows and dots) and the
-// approach, each its own picture so the markings need no decals.
-constexpr float kPitEdge = -38, kPitBack = -57.5f, kPitFloor = -12;
-constexpr float kDeckEnd = 46, kHeadsStart = 566, kFoulLine = 766, kApproachEnd = 1111;
+// approach, each its own picture so the markings need no decals. Where the
+// game plays on them, the measures are the game's own.
+constexpr float kPitEdge = kPitEdgeY, kPitBack = -57.5f, kPitFloor = -12;
+constexpr float kDeckEnd = 46, kHeadsStart = 566, kFoulLine = kFoulLineY, kApproachEnd = 1111;
 // Wider than a real foul line so it still shows as a line from the stance.
 constexpr float kFoulWidth = 3;
-constexpr float kGutterCentre = 25.5f, kGutterHalf = 4.5f;
+constexpr float kGutterCentre = kGutterBottomX, kGutterHalf = 4.5f;
 constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 48;
 constexpr float kCappingTop = 1;
 constexpr float kLanePitch = 66, kHalfPitch = 33;
@@ -94,13 +96,13 @@ struct LaneMaterials {
 // approach, with gutters, half cappings and half kickbacks on both sides.
 void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
   m.BeginGroup("deck", mat.deck);
-  LaneStrip(m, xLane, -21, 21, kPitEdge, kDeckEnd, 1);
-  m.Rect(V(xLane - 21, 0, kPitEdge), V(42, 0, 0), V(0, kPitFloor, 0), V(0, 0, -1), 1, 1, 0, 1, 0,
-         0.02f);
+  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kPitEdge, kDeckEnd, 1);
+  m.Rect(V(xLane - kLaneEdgeX, 0, kPitEdge), V(2 * kLaneEdgeX, 0, 0), V(0, kPitFloor, 0),
+         V(0, 0, -1), 1, 1, 0, 1, 0, 0.02f);
   m.BeginGroup("pine", mat.pine);
-  LaneStrip(m, xLane, -21, 21, kDeckEnd, kHeadsStart, 8);
+  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kDeckEnd, kHeadsStart, 8);
   m.BeginGroup("heads", mat.heads);
-  LaneStrip(m, xLane, -21, 21, kHeadsStart, kFoulLine, 1);
+  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kHeadsStart, kFoulLine, 1);
   m.BeginGroup("foul line", mat.foul);
   m.Rect(V(xLane - kHalfPitch, 0, kFoulLine), V(2 * kHalfPitch, 0, 0), V(0, 0, kFoulWidth),
          V(0, 1, 0), 4, 1);
