@@ -6,7 +6,6 @@
 // sheet.png with all of them, numbered in the order listed in OUT_DIR/index.txt.
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "game/assets/model.h"
 #include "game/render/lane_gloss.h"
 #include "game/render/renderer_setup.h"
+#include "game/shell/state/lane_geometry.h"
 #include "image.h"
 #include "platform/headless/headless_gl.h"
 #include "platform/png_writer.h"
@@ -144,14 +144,14 @@ void PlaceCamera(const Model& m, View view) {
   const float d = r / std::sin(22.5f * 3.14159265f / 180) * 1.05f;
   switch (view) {
     case View::Follow:
-      gluLookAt(0, 50, 1054, 0, 0, 0, 0, 1, 0);
+      gluLookAt(0, kCameraStartHeight, kCameraStartY, 0, 0, 0, 0, 1, 0);
       glTranslatef(0, -0.2f, 0);
       break;
     case View::FromLeft:
-      gluLookAt(c[0] - 300, 50, 1054, c[0], 50, 300, 0, 1, 0);
+      gluLookAt(c[0] - 300, kCameraStartHeight, kCameraStartY, c[0], 50, 300, 0, 1, 0);
       break;
     case View::FromRight:
-      gluLookAt(c[0] + 300, 50, 1054, c[0], 50, 300, 0, 1, 0);
+      gluLookAt(c[0] + 300, kCameraStartHeight, kCameraStartY, c[0], 50, 300, 0, 1, 0);
       break;
     case View::Above:
       gluLookAt(c[0], c[1] + d, c[2] + d * 0.35f, c[0], c[1], c[2], 0, 1, 0);
@@ -203,14 +203,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: assetpreview GAME_DIR OUT_DIR\n");
     return 2;
   }
-  std::string outDir = argv[2];
-  if (outDir[0] != '/') {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd)) outDir = std::string(cwd) + "/" + outDir;
-  }
-  std::error_code made;
-  std::filesystem::create_directories(outDir, made);
-  if (chdir(argv[1]) != 0) {
+  std::error_code error;
+  const std::string outDir = std::filesystem::absolute(argv[2], error).string();
+  std::filesystem::create_directories(outDir, error);
+  std::filesystem::current_path(argv[1], error);
+  if (error) {
     std::fprintf(stderr, "assetpreview: cannot enter %s\n", argv[1]);
     return 1;
   }
