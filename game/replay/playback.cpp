@@ -104,8 +104,9 @@ void ReadPace() {
 void ShowDeckCamera() {
   int16_t deck = 0;
   if (playback.deckCameraFrom >= 0 && static_cast<int64_t>(playback.played) >= playback.deckCameraFrom) {
-    // Back to the follow camera for the ball's return, once the deck is done.
-    if (game.ballReturnStage > 0 && game.deckTimer >= 1501)
+    // The machine coming down would fill this camera's picture: once its
+    // cycle starts, the follow camera watches it, as in the game.
+    if (game.ballReturnStage > 0)
       playback.deckCameraFrom = -1;
     else
       deck = 1;

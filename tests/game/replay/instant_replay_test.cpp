@@ -69,8 +69,9 @@ TEST_F(InstantReplay, PlaysTheLastBallOnACopyAndLeavesTheLiveGameAsItWas) {
     EXPECT_EQ(game.replayShow.caption, 1);
     if (game.replayShow.deckCamera == 1) {
       if (deckTicks++ == 0) ballYWhenDeckCameraCame = game.ballY;
+      EXPECT_EQ(game.ballReturnStage, 0) << "the machine's cycle is watched by the follow camera";
     } else if (deckTicks > 0) {
-      ++followTicksAfterDeck;
+      if (followTicksAfterDeck++ == 0) EXPECT_GT(game.ballReturnStage, 0);
     }
     scoredInTheReplay = scoredInTheReplay || game.ballMarks[0] == marks0;
     ASSERT_TRUE(driver.Tick()) << driver.failure();
@@ -80,10 +81,11 @@ TEST_F(InstantReplay, PlaysTheLastBallOnACopyAndLeavesTheLiveGameAsItWas) {
   EXPECT_LT(ticks, static_cast<long>(PlaybackTicksPlayed()))
       << "the wait before the throw plays faster";
   // The camera beside the deck comes a good way up the lane from the pins
-  // (2 s of a ball partly slowed down) and stays through the pinsetter's cycle.
+  // (2 s of a ball partly slowed down) and stays while they fall, until the
+  // machine starts its cycle.
   EXPECT_GT(ballYWhenDeckCameraCame, 100);
-  EXPECT_GT(deckTicks, 4000);
-  EXPECT_GT(followTicksAfterDeck, 0) << "the follow camera brings the ball back";
+  EXPECT_GT(deckTicks, 3000);
+  EXPECT_GT(followTicksAfterDeck, 1500) << "the follow camera watches the cycle";
   EXPECT_EQ(game.replayShow.caption, 0);
   EXPECT_EQ(game.replayShow.deckCamera, 0);
   EXPECT_TRUE(MarkLive() == before);
