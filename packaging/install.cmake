@@ -1,5 +1,6 @@
 # `cmake --install build --prefix DIR` makes DIR a self-contained game folder:
-# quorvex, config, data/ side by side, with desktop launchers and an icon
+# quorvex, config, quorvex-check, data/ side by side, with desktop launchers
+# and an icon
 # (on Windows: quorvex.exe, config.exe, quorvex-check.exe, data\ and
 # quorvex.ico, the folder the zip and the installer hold). The game runs from
 # its own folder, so everything goes flat into the prefix.
@@ -10,7 +11,7 @@ if(WIN32)
   return()
 endif()
 
-foreach(program quorvex config)
+foreach(program quorvex config quorvex-check)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION .)
   endif()

@@ -12,17 +12,22 @@ bowl_one_ball() {
   hold Right 1.4
   hold Left 0.84
   t=$(now_ms); press Return         # aim: the marker starts at the left edge
-  shot "$dir/ball-$n-aim.png"
-  if [ -f "$dir/reference-aim.png" ]; then
-    if ! below "$(difference "$dir/reference-aim.png" "$dir/ball-$n-aim.png" 1024x400+0+368)" 0.2; then
+  # A raw grab: a PNG encoded here would take the aim's time and throw the
+  # ball late into the gutter.
+  local aim="$dir/ball-$n-aim.miff"
+  shot "$aim"
+  if [ -f "$dir/reference-aim.miff" ]; then
+    if ! below "$(difference "$dir/reference-aim.miff" "$aim" 1024x400+0+368)" 0.2; then
+      convert "$aim" "${aim%.miff}.png" && rm -f "$aim"
       return 1
     fi
   else
-    cp "$dir/ball-$n-aim.png" "$dir/reference-aim.png"
+    cp "$aim" "$dir/reference-aim.miff"
   fi
   sleep_until $((t + 504)); t=$(now_ms); press Return   # power
   sleep_until $((t + 600)); t=$(now_ms); press Return   # wrist
   sleep_until $((t + 450)); press Return                # release
+  convert "$aim" "${aim%.miff}.png" && rm -f "$aim"
   return 0
 }
 

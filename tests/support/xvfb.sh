@@ -120,15 +120,12 @@ region_is_lit() {
   awk -v m="${m:-0}" 'BEGIN { exit !(m > 0.08) }'
 }
 
-# difference A B [CROP]: normalised RMSE of two screenshots (0 same .. 1).
+# difference A B [CROP]: normalised RMSE of two screenshots (0 same .. 1),
+# over the CROP rectangle (WxH+X+Y) of both when given.
 difference() {
   local a=$1 b=$2 crop=${3:-}
-  if [ -n "$crop" ]; then
-    convert "$a" -crop "$crop" +repage "${a%.png}.crop.png"
-    convert "$b" -crop "$crop" +repage "${b%.png}.crop.png"
-    a=${a%.png}.crop.png; b=${b%.png}.crop.png
-  fi
-  compare -metric RMSE "$a" "$b" null: 2>&1 | sed -E 's/.*\(([0-9.e+-]+)\).*/\1/'
+  compare -metric RMSE ${crop:+-extract "$crop"} "$a" "$b" null: 2>&1 |
+    sed -E 's/.*\(([0-9.e+-]+)\).*/\1/'
 }
 
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
