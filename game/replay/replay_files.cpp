@@ -46,7 +46,7 @@ std::string WriteNewFile(const fs::path& folder, int64_t now, int16_t score,
   const std::string base = ReplayFileName(now, score);
   for (int copy = 1; copy < 100; ++copy) {
     std::string name = base;
-    if (copy > 1) name.insert(name.size() - 4, "-" + std::to_string(copy));
+    if (copy > 1) name.insert(name.size() - 4, std::string("-").append(std::to_string(copy)));
     const std::string path = Utf8FromPath(folder / name);
     if (KindOfFile(path.c_str()) != FileKind::Missing) continue;
     return WriteFileAtomically(path.c_str(), bytes.data(), bytes.size(), nullptr) ? name : "";

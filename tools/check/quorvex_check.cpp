@@ -41,7 +41,7 @@ void Line(const char* status, const std::string& file, const std::string& detail
 
 std::string SlotName(const CatalogueLoad& load) {
   std::string name = load.slotName;
-  if (load.index >= 0) name += "[" + std::to_string(load.index) + "]";
+  if (load.index >= 0) name.append("[").append(std::to_string(load.index)).append("]");
   if (load.textureOverride) name += std::string(", texture ") + load.textureOverride;
   return name;
 }

@@ -47,10 +47,10 @@ Sheet ActualSheet() {
 
 std::string Describe(const Sheet& s) {
   std::string out = "marks";
-  for (int16_t m : s.marks) out += " " + std::to_string(m);
+  for (int16_t m : s.marks) out.append(" ").append(std::to_string(m));
   out += " | totals";
-  for (int16_t t : s.totals) out += " " + std::to_string(t);
-  out += " | gameOver " + std::to_string(s.gameOver);
+  for (int16_t t : s.totals) out.append(" ").append(std::to_string(t));
+  out.append(" | gameOver ").append(std::to_string(s.gameOver));
   return out;
 }
 
@@ -327,7 +327,7 @@ void PlayEveryTenthFrame(Bowl bowl) {
     ++frames;
     game = atTenth;
     std::string where = "tenth frame";
-    for (int pins : tenth) where += " " + std::to_string(pins);
+    for (int pins : tenth) where.append(" ").append(std::to_string(pins));
     std::vector<int> rolls = upToTenth;
     for (int pins : tenth) {
       bowl(pins);
