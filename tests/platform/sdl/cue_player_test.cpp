@@ -102,8 +102,6 @@ TEST_F(CuePlayer, PlayingAfterCloseDoesNothing) {
   EXPECT_EQ(PlayingCueName(), nullptr);
 }
 
-// Headers that make a little data last long (1 Hz) or a lot of data last
-// little (192 kHz, eight channels).
 TEST(CuePlayerFiles, FifoCueIsSilentAndNotWaitedOn) {
   TempFolder folder;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -116,6 +114,8 @@ TEST(CuePlayerFiles, FifoCueIsSilentAndNotWaitedOn) {
   CloseCuePlayer();
 }
 
+// Headers that make a little data last long (1 Hz) or a lot of data last
+// little (192 kHz, eight channels).
 TEST(CuePlayerLengths, CutsLongCuesAndHoldsOnlyWhatIsDecoded) {
   TempFolder folder;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
