@@ -31,13 +31,15 @@ bowl_one_ball() {
   return 0
 }
 
-# Waits until the score sheet slides back in for the next ball.
+# Waits until the score sheet slides back in for the next ball. Only its top
+# row, the frame numbers, is compared: it stands there only when the sheet is
+# all the way in, however full the frames below it are.
 wait_next_ball() {
   local dir=$1 n=$2 deadline=$((SECONDS + 40))
   sleep 6
   while [ $SECONDS -lt $deadline ]; do
     shot "$dir/ball-$n-wait.png"
-    if below "$(difference "$dir/reference-sheet.png" "$dir/ball-$n-wait.png" 1024x110+0+0)" 0.12; then
+    if below "$(difference "$dir/reference-sheet.png" "$dir/ball-$n-wait.png" 1024x22+0+0)" 0.05; then
       return 0
     fi
     sleep 0.5
