@@ -121,7 +121,7 @@ const char* StepOf(const Model& model, DrawVariant variant) {
   if (std::strcmp(stepClock.Current() ? stepClock.Current() : "", "arm shadow (soft)") == 0 &&
       silhouette)
     return "arm shadow (soft)";
-  if (m == a.laneModel.get()) return "lanes";
+  if (m == a.laneModel.get() || m == a.standingRackModel.get()) return "lanes";
   if (m == a.ceilingModel.get()) return "ceilings";
   if (m == a.leftWallModel.get() || m == a.rightWallModel.get()) return "walls";
   if (m == a.ballReturnModel.get() || m == a.ballReturnShaderModel.get()) return "ball return";

@@ -76,6 +76,7 @@ const CatalogueRow kCatalogue[] = {
     {QV_SLOT(ballReturnShaderModel), "data/BallReturnShader.ms3d", nullptr, nullptr, nullptr, false, false, 8},
     {QV_SLOT(pinFarModels), nullptr, kPinFarFiles, nullptr, kPinTextures, false, false, 38},
     {QV_SLOT(pinShadowFarModel), "data/PinShadowFar.ms3d", nullptr, nullptr, nullptr, false, false, 39},
+    {QV_SLOT(standingRackModel), "data/StandingRack.ms3d", nullptr, nullptr, nullptr, false, false, 40},
 };
 const int kCatalogueRowCount = static_cast<int>(std::size(kCatalogue));
 

@@ -29,6 +29,8 @@ struct AssetCatalogue {
   // Lighter pins and pin shadow for pins drawn small (see PinDrawnSmall).
   std::unique_ptr<Model> pinFarModels[4];
   std::unique_ptr<Model> pinShadowFarModel;
+  // The rack on the first deck of each neighbouring unit.
+  std::unique_ptr<Model> standingRackModel;
 };
 
 extern AssetCatalogue assets;
@@ -64,7 +66,7 @@ std::string CatalogueTexture(const CatalogueRow& row, int index);
 std::vector<std::string> CatalogueModelFiles();
 
 // Start-up, before the window and without a context (no GL texture is made yet):
-// construct all 101 objects, then load them in catalogue order with the ball
+// construct all 102 objects, then load them in catalogue order with the ball
 // probe (sets game.ballCount/ballAngleStep). False on the first failed load, or
 // when no ball texture exists.
 void ConstructModels();

@@ -35,11 +35,13 @@ void DrawLaneModel() {
   EndLaneGloss();
 }
 
-// One neighbouring lane at x, with the extras its detail level gives it.
+// One neighbouring unit at x, its first deck's rack standing, with the extras
+// its detail level gives it.
 void DrawNeighbourLane(const FrameView& view, float x) {
   const int16_t detail = view.laneDetail;
   glTranslatef(x, 0, 0);
   DrawLaneModel();
+  DrawSlot(assets.standingRackModel, V::Plain);
   if (detail > 1) {
     if (detail > 2) DrawSlot(assets.ceilingModel, V::Plain);
     DrawSlot(assets.ballReturnModel, V::Plain);

@@ -22,8 +22,9 @@ std::string BallTexture(int i) {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The Night Glow pin has a file of its own, as do the lighter pins.
-    ASSERT_EQ(CatalogueModelFiles().size(), 47u);
+    // The Night Glow pin has a file of its own, as do the lighter pins and
+    // the neighbours' standing rack.
+    ASSERT_EQ(CatalogueModelFiles().size(), 48u);
     Ms3dFixture fixture;
     fixture.AddSquare(0, 0, 1, 1, 0);
     fixture.materials.resize(1);
@@ -89,8 +90,9 @@ TEST_F(CatalogueTest, ConstructsEveryObjectEmpty) {
   for (auto& slot : a.oilModels) count(slot);
   for (auto& slot : a.monitorNumberModels) count(slot);
   count(a.pinShadowFarModel);
+  count(a.standingRackModel);
   for (auto& slot : a.pinFarModels) count(slot);
-  EXPECT_EQ(constructed, 101);
+  EXPECT_EQ(constructed, 102);
 }
 
 TEST_F(CatalogueTest, LoadsInStartUpOrderWithOverrides) {
@@ -121,7 +123,7 @@ TEST_F(CatalogueTest, LoadsInStartUpOrderWithOverrides) {
   expected.push_back("data/BallReturnShader.ms3d");
   for (const char* far : {"data/PinFar.ms3d woodgrainpin.bmp", "data/PinFar.ms3d",
                           "data/PinFar.ms3d neonpin1.bmp", "data/NightGlowPinFar.ms3d neonpin2.bmp",
-                          "data/PinShadowFar.ms3d"})
+                          "data/PinShadowFar.ms3d", "data/StandingRack.ms3d"})
     expected.push_back(far);
   EXPECT_EQ(loads, expected);
   EXPECT_STREQ(assets.pinModels[1]->materials[0].textureFileName.get(), "own.bmp");

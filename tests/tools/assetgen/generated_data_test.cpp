@@ -221,13 +221,14 @@ TEST(GeneratedData, ModelsHaveTheGameDimensions) {
       // of the 6-inch capping beside it (units repeat every 132).
       {"Lane.ms3d", {-33, -12, -57.5f}, {99, 48, 1111}, 0.01f},
       {"Ceiling.ms3d", {-33, 47, 4}, {99, 110, 1111}, 0.01f},
-      // The walls stand at the hall's outer cappings and carry the standing
-      // racks of the lanes whose decks no lane model sets: the right wall
-      // (drawn at +396) those of world x 132 and 264, the left (at -264)
-      // that of -132; a rack spans its spots' 18 each side plus a five-sided
-      // pin's half width.
-      {"RightWall.ms3d", {-284.24f, 0, -60}, {-33, 110, 1111}, 0.01f},
-      {"LeftWall.ms3d", {99, 0, -60}, {152.24f, 110, 1111}, 0.01f},
+      // The walls stand at the hall's outer cappings (the right one drawn at
+      // +396, the left at -264).
+      {"RightWall.ms3d", {-33, 0, -60}, {-33, 110, 1111}, 0.01f},
+      {"LeftWall.ms3d", {99, 0, -60}, {99, 110, 1111}, 0.01f},
+      // The rack a neighbouring unit's first deck stands: its spots' 18 each
+      // side and 24 deep, plus a five-sided pin's half width (2.24 across,
+      // 1.91 and 2.36 along), 15 tall.
+      {"StandingRack.ms3d", {-20.24f, 0, -25.91f}, {20.24f, 15, 2.36f}, 0.01f},
       {"BallReturn.ms3d", {27.5f, 0, 768}, {41.5f, 20, 926}, 0.01f},
       {"Sweeper.ms3d", {-29, 0, 0}, {29, 36, 2.5f}, 0.01f},
       // 2 wide where it leaves the ball, 5.2 at the far end: the game

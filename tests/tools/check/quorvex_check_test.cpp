@@ -177,7 +177,7 @@ TEST(QuorvexCheck, ReportsEveryModelLoadWithItsCounts) {
   size_t loads = 0;
   for (size_t at = run.output.find(".ms3d ["); at != std::string::npos; at = run.output.find(".ms3d [", at + 1))
     ++loads;
-  EXPECT_EQ(loads, 65u + 2u);  // every load of the list, two balls among them
+  EXPECT_EQ(loads, 66u + 2u);  // every load of the list, two balls among them
 }
 
 }  // namespace

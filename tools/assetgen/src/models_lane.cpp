@@ -130,13 +130,15 @@ void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
 // (every seventh ring of the profile, 5 sides), for lanes the game sets no pins
 // on. They are only ever seen 900 inches away or more, a few pixels wide.
 void AddStandingRack(Mesh& m, float xLane) {
-  static const float kSpots[10][2] = {{0, 0},    {-6, -8},   {6, -8},   {-12, -16}, {0, -16},
-                                      {12, -16}, {-18, -24}, {-6, -24}, {6, -24},   {18, -24}};
   auto full = PinProfile();
   std::vector<std::pair<float, float>> profile;
   for (size_t i = 0; i < full.size(); ++i)
     if (i % 7 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
-  for (const auto& spot : kSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
+  for (const auto& spot : kPinSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
+}
+
+int StandingPinMaterial(Mesh& m) {
+  return m.AddMaterial(MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f, 0.5f, 0.9f, 70, 0.05f));
 }
 
 void MakeLane(Output& out) {
@@ -158,10 +160,11 @@ void MakeLane(Output& out) {
   mat.kickback = lit("kickback", "kickback.bmp", 1.0f, 0.8f, 0.3f, 20, 0.1f);
   mat.curtain = lit("curtain", "curtain.bmp", 1.0f, 0.6f, 0, 0, 0);
   mat.foul = m.AddMaterial(MakeMaterial("foul line", "", Hex(0x0C0C0C), 1, 1, 0.6f, 50));
-  int pins = m.AddMaterial(MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f, 0.5f, 0.9f, 70, 0.05f));
+  int pins = StandingPinMaterial(m);
   LaneBed(m, 0, mat);
   LaneBed(m, kLanePitch, mat);
-  // The player's own deck gets the game's pins; its partner stands ready.
+  // The player's own deck gets the game's pins, a neighbouring unit's first
+  // deck StandingRack.ms3d; the partner's stands ready here.
   m.BeginGroup("partner's pins", pins);
   AddStandingRack(m, kLanePitch);
   out.Model("Lane.ms3d", m);
@@ -202,12 +205,17 @@ void MakeCeiling(Output& out) {
   out.Model("Ceiling.ms3d", m);
 }
 
-// A side wall with its mural, and the standing racks of the lanes the unit
-// pattern leaves without pins (the game draws the walls only with its whole
-// hall, and a rack in a lane model would stand on the player's deck too):
-// `racks` holds their lane centres in the wall's own x.
-void MakeWall(Output& out, const char* name, const char* texture, float x, float facing,
-              const std::vector<float>& racks) {
+// The rack the game stands on the first deck of each neighbouring unit: a rack
+// in the lane model would stand on the player's deck too.
+void MakeStandingRack(Output& out) {
+  Mesh m;
+  m.BeginGroup("standing pins", StandingPinMaterial(m));
+  AddStandingRack(m, 0);
+  out.Model("StandingRack.ms3d", m);
+}
+
+// A side wall with its mural.
+void MakeWall(Output& out, const char* name, const char* texture, float x, float facing) {
   Mesh m;
   int mural =
       m.AddMaterial(MakeMaterial("mural", texture, V(1, 1, 1), 0.9f, 0.7f, 0.1f, 10, 0.25f));
@@ -217,9 +225,6 @@ void MakeWall(Output& out, const char* name, const char* texture, float x, float
     float z = z0 + u * len;
     return Corner{V(x, 110 * (1 - v), z), V(facing, 0, 0), facing < 0 ? z / 260 : -z / 260, v};
   });
-  m.BeginGroup("standing pins", m.AddMaterial(MakeMaterial("pin", "pin.bmp", V(1, 1, 1), 0.75f,
-                                                           0.5f, 0.9f, 70, 0.05f)));
-  for (float lane : racks) AddStandingRack(m, lane);
   out.Model(name, m);
 }
 
@@ -349,14 +354,14 @@ void MakeBallReturn(Output& out) {
 
 void MakeLaneModels(Output& out) {
   MakeLane(out);
+  MakeStandingRack(out);
   MakeCeiling(out);
 }
 
 void MakeHallModels(Output& out) {
   // Drawn at x +396 and -264: the right wall stands past the last unit's
-  // partner lane (world x 363) and carries the racks of the lanes at world x
-  // 132 and 264; the left wall stands at world x -165 with the rack of -132.
-  MakeWall(out, "RightWall.ms3d", "muralright.bmp", -kHalfPitch, -1, {-264, -132});
-  MakeWall(out, "LeftWall.ms3d", "muralleft.bmp", kLanePitch + kHalfPitch, 1, {132});
+  // partner lane (world x 363), the left wall at world x -165.
+  MakeWall(out, "RightWall.ms3d", "muralright.bmp", -kHalfPitch, -1);
+  MakeWall(out, "LeftWall.ms3d", "muralleft.bmp", kLanePitch + kHalfPitch, 1);
   MakeBallReturn(out);
 }
