@@ -50,6 +50,7 @@ const Entry kEntries[] = {
     {"Pin.ms3d", "neonpin1.bmp", DrawVariant::Plain, View::Auto},
     {"Pin.ms3d", "neonpin2.bmp", DrawVariant::Plain, View::Auto},
     {"NightGlowPin.ms3d", nullptr, DrawVariant::Plain, View::Auto},
+    {"StandingRack.ms3d", nullptr, DrawVariant::Plain, View::Auto},
     {"PinShadow.ms3d", nullptr, DrawVariant::Silhouette, View::Auto},
     {"MousePin.ms3d", nullptr, DrawVariant::Plain, View::Auto},
     {"Ball.ms3d", "ball0000.bmp", DrawVariant::Plain, View::Auto},
