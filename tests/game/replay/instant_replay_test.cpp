@@ -71,7 +71,9 @@ TEST_F(InstantReplay, PlaysTheLastBallOnACopyAndLeavesTheLiveGameAsItWas) {
       if (deckTicks++ == 0) ballYWhenDeckCameraCame = game.ballY;
       EXPECT_EQ(game.ballReturnStage, 0) << "the machine's cycle is watched by the follow camera";
     } else if (deckTicks > 0) {
-      if (followTicksAfterDeck++ == 0) EXPECT_GT(game.ballReturnStage, 0);
+      if (followTicksAfterDeck++ == 0) {
+        EXPECT_GT(game.ballReturnStage, 0) << "the follow camera comes back with the cycle";
+      }
     }
     scoredInTheReplay = scoredInTheReplay || game.ballMarks[0] == marks0;
     ASSERT_TRUE(driver.Tick()) << driver.failure();
