@@ -21,7 +21,8 @@ const int16_t* SheetOf(int bowler) {
 
 // The balls scored by the tick just run: a slot of the bowler's sheet that
 // was empty before it.
-void NoteScoredBalls(const int16_t (&before)[kBallSlots], int16_t bowler, std::vector<BallResult>& balls) {
+void NoteScoredBalls(const int16_t (&before)[kBallSlots], int16_t bowler,
+                     std::vector<BallResult>& balls) {
   const int16_t* after = SheetOf(bowler);
   for (int slot = 0; slot < kBallSlots; ++slot) {
     if (before[slot] != -1 || after[slot] == -1) continue;

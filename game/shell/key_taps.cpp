@@ -9,26 +9,20 @@ namespace {
 uint32_t periodsEnded = 0;
 uint32_t pressedAtPeriod[256] = {};  // periodsEnded when the key last went down
 bool releaseWaiting[256] = {};
-int waitingCount = 0;
-
-void StopWaiting(uint8_t key) {
-  if (!releaseWaiting[key]) return;
-  releaseWaiting[key] = false;
-  --waitingCount;
-}
+bool anyWaiting = false;  // spares the period's walk over the keys when none waits
 
 }  // namespace
 
 void PressKey(uint8_t key) {
   game.keyDown[key] = 1;
   pressedAtPeriod[key] = periodsEnded;
-  StopWaiting(key);
+  releaseWaiting[key] = false;
 }
 
 void ReleaseKey(uint8_t key) {
   if (game.keyDown[key] != 0 && pressedAtPeriod[key] == periodsEnded) {
-    if (!releaseWaiting[key]) ++waitingCount;
     releaseWaiting[key] = true;
+    anyWaiting = true;
     return;
   }
   game.keyDown[key] = 0;
@@ -37,16 +31,16 @@ void ReleaseKey(uint8_t key) {
 void ReleaseAllKeys() {
   std::memset(game.keyDown, 0, sizeof game.keyDown);
   std::memset(releaseWaiting, 0, sizeof releaseWaiting);
-  waitingCount = 0;
+  anyWaiting = false;
 }
 
 void EndKeyPeriod() {
   ++periodsEnded;
-  if (waitingCount == 0) return;
+  if (!anyWaiting) return;
   for (int key = 0; key < 256; ++key) {
     if (!releaseWaiting[key]) continue;
     releaseWaiting[key] = false;
     game.keyDown[key] = 0;
   }
-  waitingCount = 0;
+  anyWaiting = false;
 }

@@ -15,8 +15,8 @@ enum class WindowAction {
 // Keys (by virtual-key code) go to keyDown and lastKeyCode, auto-repeats
 // included, a release waiting while no timer period has seen the press
 // (game/shell/key_taps.h); a controller's key event puts its button's code in
-// lastKeyCode instead. System keys (Alt combinations, F10) are not recorded. Button
-// presses set the click latches; mouse motion adds to pendingMouseX/Y;
+// lastKeyCode instead. System keys (Alt combinations, F10) are not recorded.
+// Button presses set the click latches; mouse motion adds to pendingMouseX/Y;
 // minimise and restore set windowActive; a size change sets the viewport and
 // the screen size the frame draws at.
 WindowAction HandleWindowEvent(const WindowEvent& event);

@@ -1,6 +1,9 @@
 # Bowling in the real game window, for run_e2e.sh. The X helpers (windows,
 # keys, screenshots) come from tests/support/xvfb.sh, sourced first.
 
+# The aim's raw grab kept as a PNG among the artifacts, once the throw is timed.
+keep_aim_shot() { convert "$1" "${1%.miff}.png" && rm -f "$1"; }
+
 # One ball: walk right to pick the ball up, back to the middle, then the four
 # confirms timed, from the moment each key goes down, for a straight ball at
 # the head pin: the aim marker at the centre (504 ticks), power 0.6 (600),
@@ -18,7 +21,7 @@ bowl_one_ball() {
   shot "$aim"
   if [ -f "$dir/reference-aim.miff" ]; then
     if ! below "$(difference "$dir/reference-aim.miff" "$aim" 1024x400+0+368)" 0.2; then
-      convert "$aim" "${aim%.miff}.png" && rm -f "$aim"
+      keep_aim_shot "$aim"
       return 1
     fi
   else
@@ -27,7 +30,7 @@ bowl_one_ball() {
   sleep_until $((t + 504)); t=$(now_ms); press Return   # power
   sleep_until $((t + 600)); t=$(now_ms); press Return   # wrist
   sleep_until $((t + 450)); press Return                # release
-  convert "$aim" "${aim%.miff}.png" && rm -f "$aim"
+  keep_aim_shot "$aim"
   return 0
 }
 

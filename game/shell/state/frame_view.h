@@ -71,7 +71,7 @@ struct FrameView {
   int16_t cameraView = 0;
   float scoreSheetSlide = 200;  // whether the score monitor is drawn at all
   int16_t ballMarks[kBallSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                           -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int16_t frameTotals[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int16_t frameIndex = 0;
   float laneOil[kLaneOilCells] = {};  // copied while cameraView is 1 or 2

@@ -157,7 +157,7 @@ struct Pin {
   X(int16_t, frameIndex, , 0)                                                 \
   X(int16_t, ballInFrame, , 0)                                                \
   X(int16_t, ballMarks, [kBallSlots], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, \
-                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1})      \
+                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1})  \
   X(int16_t, frameTotals, [10], {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1})   \
   X(int16_t, gameOver, , 0)                                                   \
   /* Pinsetter (game/sim/pinsetter.*) */                                      \

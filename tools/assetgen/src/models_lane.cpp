@@ -13,11 +13,11 @@ namespace {
 // Lane surface pieces: pin deck, pine, heads (with arrows and dots) and the
 // approach, each its own picture so the markings need no decals. Where the
 // game plays on them, the measures are the game's own.
-constexpr float kPitEdge = kPitEdgeY, kPitBack = -57.5f, kPitFloor = -12;
-constexpr float kDeckEnd = 46, kHeadsStart = 566, kFoulLine = kFoulLineY, kApproachEnd = 1111;
+constexpr float kPitBack = -57.5f, kPitFloor = -12;
+constexpr float kDeckEnd = 46, kHeadsStart = 566, kApproachEnd = 1111;
 // Wider than a real foul line so it still shows as a line from the stance.
 constexpr float kFoulWidth = 3;
-constexpr float kGutterCentre = kGutterBottomX, kGutterHalf = 4.5f;
+constexpr float kGutterHalf = 4.5f;
 constexpr float kKickback = 29, kKickbackFront = 18, kKickbackTop = 48;
 constexpr float kCappingTop = 1;
 constexpr float kLanePitch = 66, kHalfPitch = 33;
@@ -38,20 +38,20 @@ void Gutter(Mesh& m, float xLane, float side) {
   const float r = (kGutterHalf * kGutterHalf + 16) / 8;  // through (±4.5, 0) and (0, -4)
   const float cy = r - 4;
   const float phi0 = std::asin(kGutterHalf / r);
-  const float xc = xLane + side * kGutterCentre;
-  const float len = kFoulLine - kPitEdge;
+  const float xc = xLane + side * kGutterBottomX;
+  const float len = kFoulLineY - kPitEdgeY;
   m.Surface(8, Cells(len, 48), [&](float u, float v) {
     float phi = -phi0 + 2 * phi0 * u;
-    Vec3 p = V(xc + r * std::sin(phi), cy - r * std::cos(phi), kPitEdge + v * len);
+    Vec3 p = V(xc + r * std::sin(phi), cy - r * std::cos(phi), kPitEdgeY + v * len);
     return Corner{p, V(-std::sin(phi), std::cos(phi), 0), u, v * len / 64};
   });
   // End wall at the foul line, seen from the pin side.
   for (int i = 0; i < 10; ++i) {
     float a = -phi0 + 2 * phi0 * i / 10, b = -phi0 + 2 * phi0 * (i + 1) / 10;
     Vec3 n = V(0, 0, -1);
-    m.Tri(Corner{V(xc, 0, kFoulLine), n, 0.5f, 0},
-          Corner{V(xc + r * std::sin(a), cy - r * std::cos(a), kFoulLine), n, 0, 1},
-          Corner{V(xc + r * std::sin(b), cy - r * std::cos(b), kFoulLine), n, 1, 1});
+    m.Tri(Corner{V(xc, 0, kFoulLineY), n, 0.5f, 0},
+          Corner{V(xc + r * std::sin(a), cy - r * std::cos(a), kFoulLineY), n, 0, 1},
+          Corner{V(xc + r * std::sin(b), cy - r * std::cos(b), kFoulLineY), n, 1, 1});
   }
 }
 
@@ -75,8 +75,8 @@ void Kickback(Mesh& m, float xLane, float side) {
 // outer edge to the capping's centre line; texture v runs 0 at the gutter to
 // 0.5 at the centre line, so two halves meet in one picture.
 void Capping(Mesh& m, float xLane, float side) {
-  const float x0 = xLane + side * (kGutterCentre + kGutterHalf), x1 = xLane + side * kHalfPitch;
-  const float len = kFoulLine - kKickbackFront;
+  const float x0 = xLane + side * (kGutterBottomX + kGutterHalf), x1 = xLane + side * kHalfPitch;
+  const float len = kFoulLineY - kKickbackFront;
   m.Surface(1, Cells(len, 48), [&](float u, float v) {
     float x = x0 + (x1 - x0) * u, z = kKickbackFront + v * len;
     return Corner{V(x, kCappingTop, z), V(0, 1, 0), v * len / 64, 0.5f * u};
@@ -84,7 +84,7 @@ void Capping(Mesh& m, float xLane, float side) {
   // Edge over the gutter and the end at the foul line.
   m.Rect(V(x0, kCappingTop, kKickbackFront), V(0, 0, len), V(0, -kCappingTop, 0), V(-side, 0, 0),
          Cells(len, 48), 1, 0, len / 64, 0.02f, 0.04f);
-  m.Rect(V(x0, kCappingTop, kFoulLine), V(x1 - x0, 0, 0), V(0, -kCappingTop, 0), V(0, 0, 1), 1, 1,
+  m.Rect(V(x0, kCappingTop, kFoulLineY), V(x1 - x0, 0, 0), V(0, -kCappingTop, 0), V(0, 0, 1), 1, 1,
          0, 1, 0.02f, 0.04f);
 }
 
@@ -96,20 +96,20 @@ struct LaneMaterials {
 // approach, with gutters, half cappings and half kickbacks on both sides.
 void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
   m.BeginGroup("deck", mat.deck);
-  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kPitEdge, kDeckEnd, 1);
-  m.Rect(V(xLane - kLaneEdgeX, 0, kPitEdge), V(2 * kLaneEdgeX, 0, 0), V(0, kPitFloor, 0),
+  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kPitEdgeY, kDeckEnd, 1);
+  m.Rect(V(xLane - kLaneEdgeX, 0, kPitEdgeY), V(2 * kLaneEdgeX, 0, 0), V(0, kPitFloor, 0),
          V(0, 0, -1), 1, 1, 0, 1, 0, 0.02f);
   m.BeginGroup("pine", mat.pine);
   LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kDeckEnd, kHeadsStart, 8);
   m.BeginGroup("heads", mat.heads);
-  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kHeadsStart, kFoulLine, 1);
+  LaneStrip(m, xLane, -kLaneEdgeX, kLaneEdgeX, kHeadsStart, kFoulLineY, 1);
   m.BeginGroup("foul line", mat.foul);
-  m.Rect(V(xLane - kHalfPitch, 0, kFoulLine), V(2 * kHalfPitch, 0, 0), V(0, 0, kFoulWidth),
+  m.Rect(V(xLane - kHalfPitch, 0, kFoulLineY), V(2 * kHalfPitch, 0, 0), V(0, 0, kFoulWidth),
          V(0, 1, 0), 4, 1);
   m.BeginGroup("approach", mat.approach);
-  m.Rect(V(xLane - kHalfPitch, 0, kFoulLine + kFoulWidth), V(2 * kHalfPitch, 0, 0),
-         V(0, 0, kApproachEnd - kFoulLine - kFoulWidth), V(0, 1, 0), 2,
-         Cells(kApproachEnd - kFoulLine, 24));
+  m.Rect(V(xLane - kHalfPitch, 0, kFoulLineY + kFoulWidth), V(2 * kHalfPitch, 0, 0),
+         V(0, 0, kApproachEnd - kFoulLineY - kFoulWidth), V(0, 1, 0), 2,
+         Cells(kApproachEnd - kFoulLineY, 24));
   m.BeginGroup("gutters", mat.gutter);
   Gutter(m, xLane, 1);
   Gutter(m, xLane, -1);
@@ -121,7 +121,7 @@ void LaneBed(Mesh& m, float xLane, const LaneMaterials& mat) {
   Kickback(m, xLane, -1);
   m.BeginGroup("pit", mat.curtain);
   m.Rect(V(xLane - kKickback, kPitFloor, kPitBack), V(2 * kKickback, 0, 0),
-         V(0, 0, kPitEdge - kPitBack), V(0, 1, 0), 2, 1, 0, 2, 0, 0.5f);
+         V(0, 0, kPitEdgeY - kPitBack), V(0, 1, 0), 2, 1, 0, 2, 0, 0.5f);
   m.Rect(V(xLane - kKickback, kKickbackTop, kPitBack), V(2 * kKickback, 0, 0),
          V(0, kPitFloor - kKickbackTop, 0), V(0, 0, 1), 4, 3, 0, 2, 0, 1);
 }
@@ -134,7 +134,8 @@ void AddStandingRack(Mesh& m, float xLane) {
   std::vector<std::pair<float, float>> profile;
   for (size_t i = 0; i < full.size(); ++i)
     if (i % 7 == 0 || i + 1 == full.size()) profile.push_back(full[i]);
-  for (const auto& spot : kPinSpots) m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
+  for (const auto& spot : kPinSpots)
+    m.Lathe(V(xLane + spot[0], 0, spot[1]), profile, 5, 0.5f, 1.5f);
 }
 
 int StandingPinMaterial(Mesh& m) {
