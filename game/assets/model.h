@@ -51,6 +51,9 @@ struct CompiledGeometry {
   uint32_t firstList = 0;   // lists firstList .. firstList + meshCount - 1
   uint32_t generation = 0;  // compiled while DropCompiledGeometry had run this often
   std::vector<MeshBox> boxes;  // one per mesh
+  // Each mesh's footprint fan (see DrawFlattenedSilhouette), made on its first
+  // use: lists firstFootprintList .. + meshCount - 1, 0 until then.
+  uint32_t firstFootprintList = 0;
 };
 
 class Model {
@@ -76,6 +79,13 @@ class Model {
   void DrawAdditive() const;
   void DrawAlphaScaled() const;
   void DrawSilhouette() const;
+  // DrawSilhouette of a model the caller's matrix flattens onto a floor below
+  // the eye (y scaled to 0, the model turned about y only), for a model whose
+  // meshes each cover, so flattened, exactly the convex hull of their corners:
+  // a lathe's, when a ring seen from above hides every ring below it up to the
+  // widest. The compiled path sends each mesh's hull as one fan instead of all
+  // its triangles; the literal path draws the silhouette as ever.
+  void DrawFlattenedSilhouette() const;
 
   int32_t meshCount = 0;
   std::unique_ptr<ModelMesh[]> meshes;

@@ -101,6 +101,7 @@ bool ReadyCompiled(const Model& model) {
   if (recording != 0) return false;
   CompiledGeometry& compiled = model.compiled;
   if (compiled.firstList != 0 && compiled.generation == compiledGeneration) return true;
+  compiled.firstFootprintList = 0;
 
   const GLuint first = glGenLists(model.meshCount);
   if (first == 0) return false;
@@ -116,7 +117,64 @@ bool ReadyCompiled(const Model& model) {
   return true;
 }
 
-void Walk(const Model& model, DrawVariant variant) {
+// The corners of the mesh's convex hull across x and z, in order round it,
+// as the model's own corner positions (the fan gives the GL the very corners
+// the flattened mesh would); none for a mesh with no area there.
+std::vector<const float*> FootprintHull(const Model& model, const ModelMesh& mesh) {
+  std::vector<const float*> corners;
+  for (int32_t i = 0; i < mesh.triangleCount; ++i)
+    for (int32_t v : model.triangles[mesh.triangleIndices[i]].vertexIndices)
+      corners.push_back(model.vertices[v].position);
+  if (corners.size() < 3) return {};
+  std::sort(corners.begin(), corners.end(), [](const float* a, const float* b) {
+    return a[0] < b[0] || (a[0] == b[0] && a[2] < b[2]);
+  });
+  auto turn = [](const float* o, const float* a, const float* b) {
+    return (a[0] - o[0]) * (b[2] - o[2]) - (a[2] - o[2]) * (b[0] - o[0]);
+  };
+  // Andrew's monotone chain: the lower chain, then the upper.
+  std::vector<const float*> hull;
+  for (int chain = 0; chain < 2; ++chain) {
+    const size_t start = hull.size();
+    for (const float* p : corners) {
+      while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
+        hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(corners.begin(), corners.end());
+  }
+  if (hull.size() < 3) return {};
+  return hull;
+}
+
+// A fan over the hull, each triangle facing +y: the side the eye sees a floor
+// from.
+void SendFootprint(const std::vector<const float*>& hull) {
+  glBegin(GL_TRIANGLES);
+  for (size_t k = 1; k + 1 < hull.size(); ++k) {
+    glVertex3fv(hull[0]);
+    glVertex3fv(hull[k + 1]);
+    glVertex3fv(hull[k]);
+  }
+  glEnd();
+}
+
+bool ReadyFootprints(const Model& model) {
+  CompiledGeometry& compiled = model.compiled;
+  if (compiled.firstFootprintList != 0) return true;
+  const GLuint first = glGenLists(model.meshCount);
+  if (first == 0) return false;
+  for (int32_t m = 0; m < model.meshCount; ++m) {
+    glNewList(first + m, GL_COMPILE);
+    SendFootprint(FootprintHull(model, model.meshes[m]));
+    glEndList();
+  }
+  compiled.firstFootprintList = first;
+  return true;
+}
+
+void Walk(const Model& model, DrawVariant variant, bool flattened = false) {
   if (drawHook) drawHook(model, variant);
   const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
   if (variant == DrawVariant::Additive || variant == DrawVariant::AlphaScaled) {
@@ -128,13 +186,16 @@ void Walk(const Model& model, DrawVariant variant) {
 
   const bool compiledPath =
       drawPath == ModelDrawPath::Compiled && model.meshCount > 0 && ReadyCompiled(model);
+  const bool footprints = compiledPath && flattened && ReadyFootprints(model);
+  const CompiledGeometry& compiled = model.compiled;
   const ClipMatrix clip = compiledPath ? ClipMatrix() : ClipMatrix::None();
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
     if (variant == DrawVariant::Silhouette) ApplySilhouette();
     else ApplyMeshMaterial(model, m);
     if (!compiledPath) SendLiteral(model, mesh);
-    else if (!OutsideView(clip, model.compiled.boxes[m])) glCallList(model.compiled.firstList + m);
+    else if (OutsideView(clip, compiled.boxes[m])) continue;
+    else glCallList((footprints ? compiled.firstFootprintList : compiled.firstList) + m);
   }
 
   if (variant == DrawVariant::Additive || variant == DrawVariant::AlphaScaled) glDisable(GL_BLEND);
@@ -180,6 +241,7 @@ void Model::Draw() const { Walk(*this, DrawVariant::Plain); }
 void Model::DrawAdditive() const { Walk(*this, DrawVariant::Additive); }
 void Model::DrawAlphaScaled() const { Walk(*this, DrawVariant::AlphaScaled); }
 void Model::DrawSilhouette() const { Walk(*this, DrawVariant::Silhouette); }
+void Model::DrawFlattenedSilhouette() const { Walk(*this, DrawVariant::Silhouette, true); }
 
 void SetModelDrawHook(ModelDrawHook hook) { drawHook = hook; }
 void SetModelDrawPath(ModelDrawPath path) { drawPath = path; }

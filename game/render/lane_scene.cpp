@@ -155,9 +155,12 @@ void DrawPinShadows(const FrameView& view) {
     if (pin.inPlay != 1 || pin.pitDepth != 0) continue;
     glTranslatef(0, pin.z, 0);
     glTranslatef(pin.x, 0, pin.y);
-    const bool small = PinDrawnSmall();
+    const std::unique_ptr<Model>& shadow =
+        PinDrawnSmall() ? assets.pinShadowFarModel : assets.pinShadowModel;
     RotatePin(pin);
-    DrawSlot(small ? assets.pinShadowFarModel : assets.pinShadowModel, V::Silhouette);
+    // Standing, a pin's shadow is the ring of its belly.
+    if (shadow && pin.tilt == 0) shadow->DrawFlattenedSilhouette();
+    else DrawSlot(shadow, V::Silhouette);
     UnrotatePin(pin);
     glTranslatef(-pin.x, 0, -pin.y);
     glTranslatef(0, -pin.z, 0);

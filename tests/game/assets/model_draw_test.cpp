@@ -193,6 +193,7 @@ TEST_F(DrawTest, EmptyModelDrawsNothingAndChangesOnlyBlending) {
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         DrawAs(*model, variant);
+        if (variant == DrawVariant::Silhouette) model->DrawFlattenedSilhouette();
         EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
         const bool blends = variant == DrawVariant::Additive || variant == DrawVariant::AlphaScaled;
         EXPECT_EQ(glIsEnabled(GL_BLEND), blends ? GL_FALSE : GL_TRUE);
@@ -200,6 +201,79 @@ TEST_F(DrawTest, EmptyModelDrawsNothingAndChangesOnlyBlending) {
     }
   }
   EXPECT_EQ(Pixel(16, 16), (std::vector<int>{51, 51, 51}));
+}
+
+// A pin-like lathe (head, neck, belly, base) of seven sides, its faces
+// outward.
+Ms3dFixture SevenSidedLathe() {
+  const float rings[][2] = {{0, 1}, {0.5f, 0.85f}, {0.3f, 0.65f}, {0.9f, 0.3f}, {0.4f, 0}};
+  const int sides = 7;
+  Ms3dFixture fixture;
+  for (const auto& ring : rings)
+    for (int k = 0; k < sides; ++k) {
+      const float a = 6.2831853f * k / sides;
+      Ms3dFixture::Vertex v;
+      v.position[0] = ring[0] * std::sin(a), v.position[1] = ring[1], v.position[2] = ring[0] * std::cos(a);
+      fixture.vertices.push_back(v);
+    }
+  auto add = [&](int a, int b, int c) {
+    const float* p[3] = {fixture.vertices[a].position, fixture.vertices[b].position,
+                         fixture.vertices[c].position};
+    float u[3], w[3];
+    for (int i = 0; i < 3; ++i) u[i] = p[1][i] - p[0][i], w[i] = p[2][i] - p[0][i];
+    const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+    Ms3dFixture::Triangle t;
+    const bool outward = n[0] * (p[0][0] + p[1][0] + p[2][0]) + n[2] * (p[0][2] + p[1][2] + p[2][2]) +
+                             n[1] * 1e-3f > 0;
+    t.vertices[0] = static_cast<uint16_t>(a);
+    t.vertices[1] = static_cast<uint16_t>(outward ? b : c);
+    t.vertices[2] = static_cast<uint16_t>(outward ? c : b);
+    fixture.triangles.push_back(t);
+  };
+  for (int r = 0; r + 1 < 5; ++r)
+    for (int k = 0; k < sides; ++k) {
+      const int a = r * sides + k, b = r * sides + (k + 1) % sides;
+      const int c = (r + 1) * sides + (k + 1) % sides, d = (r + 1) * sides + k;
+      if (r > 0) add(a, b, c);
+      add(a, c, d);
+    }
+  Ms3dFixture::Group group;
+  for (size_t i = 0; i < fixture.triangles.size(); ++i) group.triangles.push_back(static_cast<uint16_t>(i));
+  fixture.groups = {group};
+  fixture.materials = {Glowing(1, 1, 1)};
+  return fixture;
+}
+
+// Flattened onto the floor and turned about its axis, seen from above at a
+// slant: the compiled path's fan over the hull shades exactly the pixels the
+// flattened faces do, and an upright turn of any angle keeps it so.
+TEST_F(DrawTest, FlattenedSilhouetteCoversWhatTheFlattenedFacesCover) {
+  Ms3dModel model;
+  Build(SevenSidedLathe(), &model);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-0.1, 0.1, -0.1, 0.1, 0.2, 20);
+  glMatrixMode(GL_MODELVIEW);
+  glEnable(GL_CULL_FACE);
+  for (float turn : {0.0f, 13.0f, 200.0f}) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (ModelDrawPath path : {ModelDrawPath::Literal, ModelDrawPath::Compiled}) {
+      SetModelDrawPath(path);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glLoadIdentity();
+      glTranslatef(0.1f, -1.2f, -4);
+      glRotatef(50, 1, 0, 0);
+      glScalef(1, 0, 1);
+      glRotatef(turn, 0, 1, 0);
+      model.DrawFlattenedSilhouette();
+      pictures.push_back(gl_.Pixels());
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << turn;
+    int shadowed = 0;
+    for (size_t i = 0; i < pictures[0].size(); i += 3) shadowed += pictures[0][i] == 0;
+    EXPECT_GT(shadowed, 20) << turn;
+  }
+  glDisable(GL_CULL_FACE);
 }
 
 // A lit, textured scene with a mesh that inherits: both paths must agree on
