@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,14 +13,23 @@ uint32_t outlineFontBase = 0;
 GlyphMetrics glyphMetrics[256];
 const char* outlineFontFile = "data/Quorvex3.ttf";
 
+namespace {
+
+constexpr int kGlyphSets = 2;
+constexpr uint32_t kSmallSet = 256;
+
+}  // namespace
+
 void CreateOutlineFont() {
-  outlineFontBase = glGenLists(256);
+  outlineFontBase = glGenLists(256 * kGlyphSets);
   if (outlineFontBase == 0) return;
   BuildOutlineGlyphs(outlineFontFile, outlineFontBase, glyphMetrics);
+  GlyphMetrics same[256];
+  BuildOutlineGlyphs(outlineFontFile, outlineFontBase + kSmallSet, same, kSmallTextFlatness);
 }
 
 void DeleteOutlineFont() {
-  if (outlineFontBase != 0) glDeleteLists(outlineFontBase, 256);
+  if (outlineFontBase != 0) glDeleteLists(outlineFontBase, 256 * kGlyphSets);
   outlineFontBase = 0;
   for (GlyphMetrics& metrics : glyphMetrics) metrics = GlyphMetrics{};
 }
@@ -40,6 +50,32 @@ void BindTextTexture(int16_t index) {
 
 // One pass: the text laid out from its left end so that its centre lands on
 // the local origin, flattened to z = 0.
+// How many pixels the em of text laid out at (x, y), `scale` wide and turned by
+// `angle`, spans on screen through the current matrices; infinite where it
+// reaches the eye's plane.
+float EmPixels(float x, float y, float scale, float angle) {
+  float modelview[16], projection[16];
+  GLint viewport[4];
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float turn = angle * 3.14159265f / 180;
+  const float ends[2][2] = {{x, y}, {x + scale * std::cos(turn), y + scale * std::sin(turn)}};
+  float window[2][2];
+  for (int e = 0; e < 2; ++e) {
+    float eye[4], clip[4];
+    for (int r = 0; r < 4; ++r)
+      eye[r] = modelview[r] * ends[e][0] + modelview[4 + r] * ends[e][1] + modelview[12 + r];
+    for (int r = 0; r < 4; ++r)
+      clip[r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
+                projection[12 + r] * eye[3];
+    if (!(clip[3] > 0)) return INFINITY;
+    window[e][0] = 0.5f * static_cast<float>(viewport[2]) * clip[0] / clip[3];
+    window[e][1] = 0.5f * static_cast<float>(viewport[3]) * clip[1] / clip[3];
+  }
+  return std::hypot(window[1][0] - window[0][0], window[1][1] - window[0][1]);
+}
+
 void DrawTextPass(const char* text, size_t length, float width, float scale) {
   glScalef(scale, 0.5f * scale, 0);
   glTranslatef(-0.5f * width, 0, 0);
@@ -66,7 +102,8 @@ void PrintOutlineText(int16_t textureIndex, int16_t withShadow, float x, float y
 
   glEnable(GL_TEXTURE_GEN_S);
   glEnable(GL_TEXTURE_GEN_T);
-  glListBase(outlineFontBase);
+  const bool small = outlineFontBase != 0 && EmPixels(x, y, scale, angle) < kSmallTextEmPixels;
+  glListBase(small ? outlineFontBase + kSmallSet : outlineFontBase);
 
   if (withShadow == 1) {
     glPushMatrix();
@@ -84,6 +121,7 @@ void PrintOutlineText(int16_t textureIndex, int16_t withShadow, float x, float y
   DrawTextPass(text, length, width, scale);
   glPopMatrix();
 
+  glListBase(outlineFontBase);
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
 }

@@ -6,8 +6,14 @@
 
 #include "platform/glyphs/outline_glyphs.h"
 
-// First of the 256 glyph lists; list outlineFontBase + c draws code c.
+// First of the 512 glyph lists; list outlineFontBase + c draws code c, and
+// outlineFontBase + 256 + c the same glyph with the coarser curves of
+// kSmallTextFlatness, which PrintOutlineText takes for text whose em spans
+// under kSmallTextEmPixels: there its chords stay within a quarter pixel of
+// the curves, at two thirds of the vertices.
 extern uint32_t outlineFontBase;
+inline constexpr double kSmallTextFlatness = 0.008;
+inline constexpr float kSmallTextEmPixels = 30;
 // Cell advances (and the rest of each glyph's figures) in em units; entry 255
 // stays zero.
 extern GlyphMetrics glyphMetrics[256];
@@ -15,7 +21,7 @@ extern GlyphMetrics glyphMetrics[256];
 // Tests point it elsewhere before creating the font.
 extern const char* outlineFontFile;
 
-// SetUpRenderer, last, with the context current: the 256 glyph lists and their
+// SetUpRenderer, last, with the context current: the 512 glyph lists and their
 // metrics; nothing when no lists can be reserved (outlineFontBase stays 0).
 void CreateOutlineFont();
 // DestroyGameWindow, after the context is gone (its lists went with it); clears

@@ -21,8 +21,6 @@ namespace {
 using Point = std::array<GLdouble, 3>;
 using Contour = std::vector<Point>;
 
-// Largest distance, in em, between a flattened curve and its chords.
-constexpr double kFlatness = 0.002;
 constexpr int kMaxCurveSegments = 32;
 
 // Windows-1252 codes 128..159 as Unicode; 0 where the code page has a hole.
@@ -40,6 +38,7 @@ uint32_t CodePointOf(int code) {
 // Collects one glyph's contours in em units while FreeType walks the outline.
 struct OutlineWalk {
   double unitsPerEm = 1;
+  double flatness = kGlyphFlatness;
   std::vector<Contour> contours;
   double penX = 0, penY = 0;
 
@@ -54,9 +53,9 @@ struct OutlineWalk {
   double Y(const FT_Vector* v) const { return static_cast<double>(v->y) / unitsPerEm; }
 };
 
-int SegmentsFor(double deviation) {
+int SegmentsFor(double deviation, double flatness) {
   if (!(deviation > 0)) return 1;
-  const double n = std::ceil(std::sqrt(deviation / kFlatness));
+  const double n = std::ceil(std::sqrt(deviation / flatness));
   return std::clamp(static_cast<int>(n), 1, kMaxCurveSegments);
 }
 
@@ -81,7 +80,7 @@ int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   const double x1 = walk.X(control), y1 = walk.Y(control);
   const double x2 = walk.X(to), y2 = walk.Y(to);
   const double deviation = 0.25 * std::hypot(x0 - 2 * x1 + x2, y0 - 2 * y1 + y2);
-  const int n = SegmentsFor(deviation);
+  const int n = SegmentsFor(deviation, walk.flatness);
   for (int i = 1; i <= n; ++i) {
     const double t = static_cast<double>(i) / n, u = 1 - t;
     walk.Add(u * u * x0 + 2 * u * t * x1 + t * t * x2, u * u * y0 + 2 * u * t * y1 + t * t * y2);
@@ -100,7 +99,7 @@ int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
   const double deviation =
       0.75 * std::max(std::hypot(x0 - 2 * x1 + x2, y0 - 2 * y1 + y2),
                       std::hypot(x1 - 2 * x2 + x3, y1 - 2 * y2 + y3));
-  const int n = SegmentsFor(deviation);
+  const int n = SegmentsFor(deviation, walk.flatness);
   for (int i = 1; i <= n; ++i) {
     const double t = static_cast<double>(i) / n, u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -192,7 +191,7 @@ void FillMetrics(FT_Face face, GlyphMetrics& metrics) {
 
 // Compiles the list of one character code; metrics stay zero when the glyph
 // cannot be loaded.
-void BuildGlyphList(FT_Face face, GLUtesselator* tess, int code, GLuint list,
+void BuildGlyphList(FT_Face face, GLUtesselator* tess, int code, GLuint list, double flatness,
                     GlyphMetrics& metrics) {
   metrics = GlyphMetrics{};
   const uint32_t codePoint = CodePointOf(code);
@@ -200,6 +199,7 @@ void BuildGlyphList(FT_Face face, GLUtesselator* tess, int code, GLuint list,
   const bool loaded = LoadOutline(face, glyphIndex);
   OutlineWalk walk;
   walk.unitsPerEm = face->units_per_EM;
+  walk.flatness = flatness > 0 ? flatness : kGlyphFlatness;
   if (loaded) {
     FillMetrics(face, metrics);
     FT_Outline_Funcs funcs = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
@@ -222,7 +222,8 @@ void BuildEmptyLists(uint32_t listBase, GlyphMetrics metrics[256]) {
 
 }  // namespace
 
-bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256]) {
+bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256],
+                        double flatness) {
   BuildEmptyLists(listBase, metrics);
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) return false;
@@ -231,7 +232,7 @@ bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics me
   GLUtesselator* tess = face ? NewTessellator() : nullptr;
   if (tess) {
     for (int code = 0; code < 255; ++code)
-      BuildGlyphList(face, tess, code, listBase + code, metrics[code]);
+      BuildGlyphList(face, tess, code, listBase + code, flatness, metrics[code]);
     gluDeleteTess(tess);
   }
   const bool built = tess != nullptr;

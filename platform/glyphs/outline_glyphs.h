@@ -18,14 +18,21 @@ struct GlyphMetrics {
   float gmfCellIncY = 0;
 };
 
+// The largest distance, in em, between a glyph's curves and the chords that
+// draw them: a tenth of a pixel on the largest text the game draws. Text whose
+// em spans few pixels takes a coarser set (outline_text.h).
+inline constexpr double kGlyphFlatness = 0.002;
+
 // Compiles lists listBase + 0 .. listBase + 254 for character codes 0 to 254
-// (Windows-1252 code page) from the face in fontFile and fills metrics[0..254];
+// (Windows-1252 code page) from the face in fontFile, its curves drawn within
+// `flatness` em of their chords, and fills metrics[0..254];
 // list listBase + 255 is compiled empty and metrics[255] is left all zero.
 // When fontFile is missing, not a font or damaged, the system's bold
 // sans-serif face stands in (font_fallback.h). When no face can be had at all, every list is
 // compiled empty, every metric is zero and the result is false: text then
 // draws nothing. Needs a current GL context; the 256 list names must exist.
-bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256]);
+bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256],
+                        double flatness = kGlyphFlatness);
 
 // True when fontFile holds a face BuildOutlineGlyphs builds from, rather than
 // falling back to the system's: scalable, with a Unicode map and an outline

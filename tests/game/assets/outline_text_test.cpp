@@ -122,6 +122,23 @@ TEST_F(OutlineTextTest, TextIsCentredOnXWithItsAdvanceWidth) {
   EXPECT_NEAR(ink.maxY, y + 0.5f * scale * std::max(q.gmfptGlyphOriginY, glyphMetrics['v'].gmfptGlyphOriginY), 0.05f);
 }
 
+// Just under the size where curves take the coarser glyphs and just over it:
+// fewer corners small, the same ink within a quarter pixel.
+TEST_F(OutlineTextTest, TextWithASmallEmTakesTheCoarserCurves) {
+  const float small = kSmallTextEmPixels - 1, large = kSmallTextEmPixels + 1;
+  auto drawn = [](float scale) {
+    return Feedback([&] { PrintOutlineText(1, 0, 128, 100, scale, 0, "Socrates"); });
+  };
+  const auto few = drawn(small), many = drawn(large);
+  EXPECT_LT(few.size() * 5, many.size() * 4);
+  const Extent a = ExtentOf(few, 0, few.size()), b = ExtentOf(many, 0, many.size());
+  const float k = small / large;
+  EXPECT_NEAR(a.minX - 128, k * (b.minX - 128), 0.25f);
+  EXPECT_NEAR(a.maxX - 128, k * (b.maxX - 128), 0.25f);
+  EXPECT_NEAR(a.minY - 100, k * (b.minY - 100), 0.25f);
+  EXPECT_NEAR(a.maxY - 100, k * (b.maxY - 100), 0.25f);
+}
+
 TEST_F(OutlineTextTest, Character255DrawsAndAddsNothing) {
   auto plain = Feedback([] { PrintOutlineText(1, 0, 128, 100, 20, 0, "AB"); });
   auto with255 = Feedback([] { PrintOutlineText(1, 0, 128, 100, 20, 0, "A\xff" "B"); });
