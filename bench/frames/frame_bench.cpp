@@ -56,6 +56,17 @@ void DrawView(benchmark::State& state, const BenchView& view, bool fast) {
                                              benchmark::Counter::kIsRate);
 }
 
+// The yardstick: a frame that only clears what every frame clears. A view's
+// rate over this one's says how heavy the view is apart from the machine.
+void ClearOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +79,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrepareBenchStates();
+  benchmark::RegisterBenchmark("empty-frame", ClearOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
   for (const BenchView& view : kViews) {
     for (bool fast : {false, true}) {
       const std::string name = std::string(view.name) + (fast ? "/compiled" : "/literal");
