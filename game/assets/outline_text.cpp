@@ -24,8 +24,9 @@ void CreateOutlineFont() {
   outlineFontBase = glGenLists(256 * kGlyphSets);
   if (outlineFontBase == 0) return;
   BuildOutlineGlyphs(outlineFontFile, outlineFontBase, glyphMetrics);
-  GlyphMetrics same[256];
-  BuildOutlineGlyphs(outlineFontFile, outlineFontBase + kSmallSet, same, kSmallTextFlatness);
+  GlyphMetrics sameAdvances[256];  // the curves differ, the advances do not
+  BuildOutlineGlyphs(outlineFontFile, outlineFontBase + kSmallSet, sameAdvances,
+                     kSmallTextFlatness);
 }
 
 void DeleteOutlineFont() {
@@ -48,8 +49,6 @@ void BindTextTexture(int16_t index) {
   glBindTexture(GL_TEXTURE_2D, known ? textTextures[index] : 0);
 }
 
-// One pass: the text laid out from its left end so that its centre lands on
-// the local origin, flattened to z = 0.
 // How many pixels the em of text laid out at (x, y), `scale` wide and turned by
 // `angle`, spans on screen through the current matrices; infinite where it
 // reaches the eye's plane.
@@ -76,6 +75,8 @@ float EmPixels(float x, float y, float scale, float angle) {
   return std::hypot(window[1][0] - window[0][0], window[1][1] - window[0][1]);
 }
 
+// One pass: the text laid out from its left end so that its centre lands on
+// the local origin, flattened to z = 0.
 void DrawTextPass(const char* text, size_t length, float width, float scale) {
   glScalef(scale, 0.5f * scale, 0);
   glTranslatef(-0.5f * width, 0, 0);
