@@ -119,12 +119,17 @@ bool ReadyCompiled(const Model& model) {
 
 // The corners of the mesh's convex hull across x and z, in order round it,
 // as the model's own corner positions (the fan gives the GL the very corners
-// the flattened mesh would); none for a mesh with no area there.
+// the flattened mesh would); none for a mesh with no area there, or with a
+// corner that is not a finite number (a damaged file's), which no ordering
+// can place.
 std::vector<const float*> FootprintHull(const Model& model, const ModelMesh& mesh) {
   std::vector<const float*> corners;
   for (int32_t i = 0; i < mesh.triangleCount; ++i)
-    for (int32_t v : model.triangles[mesh.triangleIndices[i]].vertexIndices)
-      corners.push_back(model.vertices[v].position);
+    for (int32_t v : model.triangles[mesh.triangleIndices[i]].vertexIndices) {
+      const float* p = model.vertices[v].position;
+      if (!std::isfinite(p[0]) || !std::isfinite(p[2])) return {};
+      corners.push_back(p);
+    }
   if (corners.size() < 3) return {};
   std::sort(corners.begin(), corners.end(), [](const float* a, const float* b) {
     return a[0] < b[0] || (a[0] == b[0] && a[2] < b[2]);
@@ -165,9 +170,12 @@ bool ReadyFootprints(const Model& model) {
   if (compiled.firstFootprintList != 0) return true;
   const GLuint first = glGenLists(model.meshCount);
   if (first == 0) return false;
+  // A mesh without a hull keeps its own faces, as the literal path draws it.
   for (int32_t m = 0; m < model.meshCount; ++m) {
+    const std::vector<const float*> hull = FootprintHull(model, model.meshes[m]);
     glNewList(first + m, GL_COMPILE);
-    SendFootprint(FootprintHull(model, model.meshes[m]));
+    if (hull.empty()) SendLiteral(model, model.meshes[m]);
+    else SendFootprint(hull);
     glEndList();
   }
   compiled.firstFootprintList = first;

@@ -276,6 +276,37 @@ TEST_F(DrawTest, FlattenedSilhouetteCoversWhatTheFlattenedFacesCover) {
   glDisable(GL_CULL_FACE);
 }
 
+// A damaged file's corner that is no finite number leaves the mesh no hull to
+// order: the compiled path then draws the mesh's own faces, as the literal
+// path does, and never sorts on it.
+TEST_F(DrawTest, FlattenedSilhouetteWithoutAFiniteCornerDrawsTheMeshsOwnFaces) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-0.1, 0.1, -0.1, 0.1, 0.2, 20);
+  glMatrixMode(GL_MODELVIEW);
+  glEnable(GL_CULL_FACE);
+  for (float damage : {std::nanf(""), INFINITY, -INFINITY}) {
+    Ms3dFixture fixture = SevenSidedLathe();
+    fixture.vertices[3 * 7 + 2].position[0] = damage;  // on the widest ring
+    fixture.vertices[3 * 7 + 5].position[2] = damage;
+    Ms3dModel model;
+    Build(fixture, &model);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (ModelDrawPath path : {ModelDrawPath::Literal, ModelDrawPath::Compiled}) {
+      SetModelDrawPath(path);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glLoadIdentity();
+      glTranslatef(0.1f, -1.2f, -4);
+      glRotatef(50, 1, 0, 0);
+      glScalef(1, 0, 1);
+      model.DrawFlattenedSilhouette();
+      pictures.push_back(gl_.Pixels());
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << damage;
+  }
+  glDisable(GL_CULL_FACE);
+}
+
 // A lit, textured scene with a mesh that inherits: both paths must agree on
 // the picture and on the state they leave behind.
 TEST_F(DrawTest, CompiledPathDrawsWhatTheLiteralWalkDraws) {
