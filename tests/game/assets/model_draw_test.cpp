@@ -50,6 +50,31 @@ class DrawTest : public ::testing::Test {
     return {rgb[0], rgb[1], rgb[2]};
   }
 
+  // `model` flattened onto a floor seen from above at a slant, turned `turn`
+  // degrees about its upright axis: the literal path's picture, then the
+  // compiled path's.
+  std::vector<std::vector<uint8_t>> FlattenedPictures(const Model& model, float turn) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.1, 0.1, -0.1, 0.1, 0.2, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_CULL_FACE);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (ModelDrawPath path : {ModelDrawPath::Literal, ModelDrawPath::Compiled}) {
+      SetModelDrawPath(path);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glLoadIdentity();
+      glTranslatef(0.1f, -1.2f, -4);
+      glRotatef(50, 1, 0, 0);
+      glScalef(1, 0, 1);
+      glRotatef(turn, 0, 1, 0);
+      model.DrawFlattenedSilhouette();
+      pictures.push_back(gl_.Pixels());
+    }
+    glDisable(GL_CULL_FACE);
+    return pictures;
+  }
+
   HeadlessGl gl_;
 };
 
@@ -250,61 +275,28 @@ Ms3dFixture SevenSidedLathe() {
 TEST_F(DrawTest, FlattenedSilhouetteCoversWhatTheFlattenedFacesCover) {
   Ms3dModel model;
   Build(SevenSidedLathe(), &model);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glFrustum(-0.1, 0.1, -0.1, 0.1, 0.2, 20);
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_CULL_FACE);
   for (float turn : {0.0f, 13.0f, 200.0f}) {
-    std::vector<std::vector<uint8_t>> pictures;
-    for (ModelDrawPath path : {ModelDrawPath::Literal, ModelDrawPath::Compiled}) {
-      SetModelDrawPath(path);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glLoadIdentity();
-      glTranslatef(0.1f, -1.2f, -4);
-      glRotatef(50, 1, 0, 0);
-      glScalef(1, 0, 1);
-      glRotatef(turn, 0, 1, 0);
-      model.DrawFlattenedSilhouette();
-      pictures.push_back(gl_.Pixels());
-    }
+    const std::vector<std::vector<uint8_t>> pictures = FlattenedPictures(model, turn);
     EXPECT_EQ(pictures[0], pictures[1]) << turn;
     int shadowed = 0;
     for (size_t i = 0; i < pictures[0].size(); i += 3) shadowed += pictures[0][i] == 0;
     EXPECT_GT(shadowed, 20) << turn;
   }
-  glDisable(GL_CULL_FACE);
 }
 
 // A damaged file's corner that is no finite number leaves the mesh no hull to
 // order: the compiled path then draws the mesh's own faces, as the literal
 // path does, and never sorts on it.
 TEST_F(DrawTest, FlattenedSilhouetteWithoutAFiniteCornerDrawsTheMeshsOwnFaces) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glFrustum(-0.1, 0.1, -0.1, 0.1, 0.2, 20);
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_CULL_FACE);
   for (float damage : {std::nanf(""), INFINITY, -INFINITY}) {
     Ms3dFixture fixture = SevenSidedLathe();
     fixture.vertices[3 * 7 + 2].position[0] = damage;  // on the widest ring
     fixture.vertices[3 * 7 + 5].position[2] = damage;
     Ms3dModel model;
     Build(fixture, &model);
-    std::vector<std::vector<uint8_t>> pictures;
-    for (ModelDrawPath path : {ModelDrawPath::Literal, ModelDrawPath::Compiled}) {
-      SetModelDrawPath(path);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glLoadIdentity();
-      glTranslatef(0.1f, -1.2f, -4);
-      glRotatef(50, 1, 0, 0);
-      glScalef(1, 0, 1);
-      model.DrawFlattenedSilhouette();
-      pictures.push_back(gl_.Pixels());
-    }
+    const std::vector<std::vector<uint8_t>> pictures = FlattenedPictures(model, 0);
     EXPECT_EQ(pictures[0], pictures[1]) << damage;
   }
-  glDisable(GL_CULL_FACE);
 }
 
 // A lit, textured scene with a mesh that inherits: both paths must agree on
