@@ -15,6 +15,8 @@ const char* outlineFontFile = "data/Quorvex3.ttf";
 
 namespace {
 
+// The full set, then the small one: BuildOutlineGlyphs puts each further set
+// 256 lists on.
 constexpr int kGlyphSets = 2;
 constexpr uint32_t kSmallSet = 256;
 
@@ -23,10 +25,8 @@ constexpr uint32_t kSmallSet = 256;
 void CreateOutlineFont() {
   outlineFontBase = glGenLists(256 * kGlyphSets);
   if (outlineFontBase == 0) return;
-  BuildOutlineGlyphs(outlineFontFile, outlineFontBase, glyphMetrics);
-  GlyphMetrics sameAdvances[256];  // the curves differ, the advances do not
-  BuildOutlineGlyphs(outlineFontFile, outlineFontBase + kSmallSet, sameAdvances,
-                     kSmallTextFlatness);
+  BuildOutlineGlyphs(outlineFontFile, outlineFontBase, glyphMetrics,
+                     {kGlyphFlatness, kSmallTextFlatness});
 }
 
 void DeleteOutlineFont() {

@@ -189,33 +189,38 @@ void FillMetrics(FT_Face face, GlyphMetrics& metrics) {
   metrics.gmfCellIncY = static_cast<float>(face->glyph->advance.y / em);
 }
 
-// Compiles the list of one character code; metrics stay zero when the glyph
-// cannot be loaded.
-void BuildGlyphList(FT_Face face, GLUtesselator* tess, int code, GLuint list, double flatness,
-                    GlyphMetrics& metrics) {
+// Compiles the lists of one character code, one for each flatness, 256 lists
+// apart from listBase + code; the glyph is loaded and measured once. Metrics
+// stay zero when it cannot be loaded.
+void BuildGlyphLists(FT_Face face, GLUtesselator* tess, int code, uint32_t listBase,
+                     std::initializer_list<double> flatnesses, GlyphMetrics& metrics) {
   metrics = GlyphMetrics{};
   const uint32_t codePoint = CodePointOf(code);
   const FT_UInt glyphIndex = codePoint ? FT_Get_Char_Index(face, codePoint) : 0;
   const bool loaded = LoadOutline(face, glyphIndex);
-  OutlineWalk walk;
-  walk.unitsPerEm = face->units_per_EM;
-  walk.flatness = flatness > 0 ? flatness : kGlyphFlatness;
-  if (loaded) {
-    FillMetrics(face, metrics);
-    FT_Outline_Funcs funcs = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
-    if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &walk)) walk.contours.clear();
+  if (loaded) FillMetrics(face, metrics);
+  GLuint list = listBase + code;
+  for (double flatness : flatnesses) {
+    OutlineWalk walk;
+    walk.unitsPerEm = face->units_per_EM;
+    walk.flatness = flatness > 0 ? flatness : kGlyphFlatness;
+    if (loaded) {
+      FT_Outline_Funcs funcs = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+      if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &walk)) walk.contours.clear();
+    }
+    glNewList(list, GL_COMPILE);
+    glNormal3f(0, 0, 1);
+    if (!walk.contours.empty()) TessellateContours(tess, walk.contours);
+    glTranslatef(metrics.gmfCellIncX, 0, 0);
+    glEndList();
+    list += 256;
   }
-  glNewList(list, GL_COMPILE);
-  glNormal3f(0, 0, 1);
-  if (!walk.contours.empty()) TessellateContours(tess, walk.contours);
-  glTranslatef(metrics.gmfCellIncX, 0, 0);
-  glEndList();
 }
 
-void BuildEmptyLists(uint32_t listBase, GlyphMetrics metrics[256]) {
-  for (int code = 0; code < 256; ++code) {
-    metrics[code] = GlyphMetrics{};
-    glNewList(listBase + code, GL_COMPILE);
+void BuildEmptyLists(uint32_t listBase, size_t sets, GlyphMetrics metrics[256]) {
+  for (int code = 0; code < 256; ++code) metrics[code] = GlyphMetrics{};
+  for (uint32_t list = listBase; list < listBase + 256 * sets; ++list) {
+    glNewList(list, GL_COMPILE);
     glEndList();
   }
 }
@@ -223,8 +228,8 @@ void BuildEmptyLists(uint32_t listBase, GlyphMetrics metrics[256]) {
 }  // namespace
 
 bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256],
-                        double flatness) {
-  BuildEmptyLists(listBase, metrics);
+                        std::initializer_list<double> flatnesses) {
+  BuildEmptyLists(listBase, flatnesses.size(), metrics);
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) return false;
   FT_Face face = OpenUsableFace(library, fontFile);
@@ -232,7 +237,7 @@ bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics me
   GLUtesselator* tess = face ? NewTessellator() : nullptr;
   if (tess) {
     for (int code = 0; code < 255; ++code)
-      BuildGlyphList(face, tess, code, listBase + code, flatness, metrics[code]);
+      BuildGlyphLists(face, tess, code, listBase, flatnesses, metrics[code]);
     gluDeleteTess(tess);
   }
   const bool built = tess != nullptr;

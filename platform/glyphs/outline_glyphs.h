@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // The per-glyph figures of a GLYPHMETRICSFLOAT record, in em units.
 struct GlyphMetrics {
@@ -24,15 +25,19 @@ struct GlyphMetrics {
 inline constexpr double kGlyphFlatness = 0.002;
 
 // Compiles lists listBase + 0 .. listBase + 254 for character codes 0 to 254
-// (Windows-1252 code page) from the face in fontFile, its curves drawn within
-// `flatness` em of their chords, and fills metrics[0..254];
-// list listBase + 255 is compiled empty and metrics[255] is left all zero.
+// (Windows-1252 code page) from the face in fontFile, their curves drawn
+// within the first of `flatnesses` em of their chords, and fills
+// metrics[0..254]; list listBase + 255 is compiled empty and metrics[255] is
+// left all zero. Each further flatness gets a set of its own 256 lists on
+// (listBase + 256, + 512, ...), from the same face read once; the metrics are
+// the same for every set.
 // When fontFile is missing, not a font or damaged, the system's bold
 // sans-serif face stands in (font_fallback.h). When no face can be had at all, every list is
 // compiled empty, every metric is zero and the result is false: text then
-// draws nothing. Needs a current GL context; the 256 list names must exist.
+// draws nothing. Needs a current GL context; the 256 list names of every set
+// must exist.
 bool BuildOutlineGlyphs(const char* fontFile, uint32_t listBase, GlyphMetrics metrics[256],
-                        double flatness = kGlyphFlatness);
+                        std::initializer_list<double> flatnesses = {kGlyphFlatness});
 
 // True when fontFile holds a face BuildOutlineGlyphs builds from, rather than
 // falling back to the system's: scalable, with a Unicode map and an outline
