@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/assets/clip_matrix.h"
 #include "game/assets/model.h"
 
 namespace {
@@ -48,24 +49,6 @@ MeshBox BoxOf(const Model& model, const ModelMesh& mesh) {
   return box;
 }
 
-// Projection times modelview, column-major: model units to clip space.
-struct ClipMatrix {
-  float m[16];
-  static ClipMatrix None() { return ClipMatrix(0); }
-  explicit ClipMatrix(int) : m{} {}
-  ClipMatrix() {
-    float mv[16], pr[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-    glGetFloatv(GL_PROJECTION_MATRIX, pr);
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) {
-        float sum = 0;
-        for (int k = 0; k < 4; ++k) sum += pr[4 * k + r] * mv[4 * c + k];
-        m[4 * c + r] = sum;
-      }
-  }
-};
-
 // True when all eight corners lie beyond one of the six clip planes, with
 // room for rounding: then every triangle of the mesh is clipped away whole.
 bool OutsideView(const ClipMatrix& clip, const MeshBox& box) {
@@ -76,8 +59,7 @@ bool OutsideView(const ClipMatrix& clip, const MeshBox& box) {
                         (corner & 2) ? box.high[1] : box.low[1],
                         (corner & 4) ? box.high[2] : box.low[2]};
     float c[4];
-    for (int r = 0; r < 4; ++r)
-      c[r] = clip.m[r] * p[0] + clip.m[4 + r] * p[1] + clip.m[8 + r] * p[2] + clip.m[12 + r];
+    ToClip(clip, p[0], p[1], p[2], c);
     const float w = c[3], slack = 1e-3f * std::fabs(w) + 1e-5f;
     unsigned beyond = 0;
     for (int axis = 0; axis < 3; ++axis) {
@@ -196,7 +178,7 @@ void Walk(const Model& model, DrawVariant variant, bool flattened = false) {
       drawPath == ModelDrawPath::Compiled && model.meshCount > 0 && ReadyCompiled(model);
   const bool footprints = compiledPath && flattened && ReadyFootprints(model);
   const CompiledGeometry& compiled = model.compiled;
-  const ClipMatrix clip = compiledPath ? ClipMatrix() : ClipMatrix::None();
+  const ClipMatrix clip = compiledPath ? CurrentClipMatrix() : ClipMatrix{};
   for (int32_t m = 0; m < model.meshCount; ++m) {
     const ModelMesh& mesh = model.meshes[m];
     if (variant == DrawVariant::Silhouette) ApplySilhouette();

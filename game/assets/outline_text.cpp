@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/assets/clip_matrix.h"
 #include "game/assets/textures.h"
 
 uint32_t outlineFontBase = 0;
@@ -53,24 +54,18 @@ void BindTextTexture(int16_t index) {
 // `angle`, spans on screen through the current matrices; infinite where it
 // reaches the eye's plane.
 float EmPixels(float x, float y, float scale, float angle) {
-  float modelview[16], projection[16];
+  const ClipMatrix clip = CurrentClipMatrix();
   GLint viewport[4];
-  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-  glGetFloatv(GL_PROJECTION_MATRIX, projection);
   glGetIntegerv(GL_VIEWPORT, viewport);
   const float turn = angle * 3.14159265f / 180;
   const float ends[2][2] = {{x, y}, {x + scale * std::cos(turn), y + scale * std::sin(turn)}};
   float window[2][2];
   for (int e = 0; e < 2; ++e) {
-    float eye[4], clip[4];
-    for (int r = 0; r < 4; ++r)
-      eye[r] = modelview[r] * ends[e][0] + modelview[4 + r] * ends[e][1] + modelview[12 + r];
-    for (int r = 0; r < 4; ++r)
-      clip[r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
-                projection[12 + r] * eye[3];
-    if (!(clip[3] > 0)) return INFINITY;
-    window[e][0] = 0.5f * static_cast<float>(viewport[2]) * clip[0] / clip[3];
-    window[e][1] = 0.5f * static_cast<float>(viewport[3]) * clip[1] / clip[3];
+    float c[4];
+    ToClip(clip, ends[e][0], ends[e][1], 0, c);
+    if (!(c[3] > 0)) return INFINITY;
+    window[e][0] = 0.5f * static_cast<float>(viewport[2]) * c[0] / c[3];
+    window[e][1] = 0.5f * static_cast<float>(viewport[3]) * c[1] / c[3];
   }
   return std::hypot(window[1][0] - window[0][0], window[1][1] - window[0][1]);
 }

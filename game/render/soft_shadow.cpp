@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/assets/clip_matrix.h"
+
 namespace {
 
 // Stencil bits: where a translucent shadow has fallen this frame, and the
@@ -48,26 +50,17 @@ struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Where the floor lands on screen: the clip matrix and the viewport.
 struct Projection {
-  float m[16];  // projection x modelview, column-major
+  ClipMatrix clip;
   GLint viewport[4];
 
-  void Clip(float x, float y, float z, float out[4]) const {
-    for (int r = 0; r < 4; ++r) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
-  }
+  void Clip(float x, float y, float z, float out[4]) const { ToClip(clip, x, y, z, out); }
 };
 
 Projection CurrentProjection() {
-  float mv[16], pr[16];
-  glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-  glGetFloatv(GL_PROJECTION_MATRIX, pr);
   Projection p;
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += pr[4 * k + r] * mv[4 * c + k];
-      p.m[4 * c + r] = sum;
-    }
+  p.clip = CurrentClipMatrix();
   glGetIntegerv(GL_VIEWPORT, p.viewport);
   return p;
 }
