@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrepareBenchStates();
-  benchmark::RegisterBenchmark("empty-frame", ClearOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("empty-frame", ClearOnly)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   for (const BenchView& view : kViews) {
     for (bool fast : {false, true}) {
       const std::string name = std::string(view.name) + (fast ? "/compiled" : "/literal");

@@ -238,7 +238,9 @@ Ms3dFixture SevenSidedLathe() {
     for (int k = 0; k < sides; ++k) {
       const float a = 6.2831853f * k / sides;
       Ms3dFixture::Vertex v;
-      v.position[0] = ring[0] * std::sin(a), v.position[1] = ring[1], v.position[2] = ring[0] * std::cos(a);
+      v.position[0] = ring[0] * std::sin(a);
+      v.position[1] = ring[1];
+      v.position[2] = ring[0] * std::cos(a);
       fixture.vertices.push_back(v);
     }
   auto add = [&](int a, int b, int c) {
@@ -246,10 +248,12 @@ Ms3dFixture SevenSidedLathe() {
                          fixture.vertices[c].position};
     float u[3], w[3];
     for (int i = 0; i < 3; ++i) u[i] = p[1][i] - p[0][i], w[i] = p[2][i] - p[0][i];
-    const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+    const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                        u[0] * w[1] - u[1] * w[0]};
     Ms3dFixture::Triangle t;
-    const bool outward = n[0] * (p[0][0] + p[1][0] + p[2][0]) + n[2] * (p[0][2] + p[1][2] + p[2][2]) +
-                             n[1] * 1e-3f > 0;
+    const bool outward = n[0] * (p[0][0] + p[1][0] + p[2][0]) +
+                             n[2] * (p[0][2] + p[1][2] + p[2][2]) + n[1] * 1e-3f >
+                         0;
     t.vertices[0] = static_cast<uint16_t>(a);
     t.vertices[1] = static_cast<uint16_t>(outward ? b : c);
     t.vertices[2] = static_cast<uint16_t>(outward ? c : b);
@@ -263,7 +267,8 @@ Ms3dFixture SevenSidedLathe() {
       add(a, c, d);
     }
   Ms3dFixture::Group group;
-  for (size_t i = 0; i < fixture.triangles.size(); ++i) group.triangles.push_back(static_cast<uint16_t>(i));
+  for (size_t i = 0; i < fixture.triangles.size(); ++i)
+    group.triangles.push_back(static_cast<uint16_t>(i));
   fixture.groups = {group};
   fixture.materials = {Glowing(1, 1, 1)};
   return fixture;
